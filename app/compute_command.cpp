@@ -1,0 +1,45 @@
+// The Compute command: order, line count, then the matrix procedures in turn.
+#include "app/form2.h"
+#include "matrix/read_matrix.h"
+#include "matrix/workspace.h"
+#include "output/save_result.h"
+#include "output/show_result.h"
+#include "platform/error_box.h"
+#include "platform/memo_lines.h"
+#include "platform/order_text.h"
+
+void TForm2::Button1Click(QObject *)
+{
+    TMatrix local; // not cleared: ReadMatrix fills what is read
+
+    // 1. Order.
+    if (const auto order = OrderTextToInt(Edit1->text()))
+        MatrixOrder = *order;
+    else
+        ShowErrorBox(QStringLiteral("Źle podany stopień macierzy !!!"));
+
+    // 2. An order of 0 or less ends the command without a message.
+    if (MatrixOrder > 0) {
+        // 3. Line count.
+        if (MemoLineCount(Memo1) != MatrixOrder) {
+            ShowErrorBox(QStringLiteral("Źle podane elementy do macierz !!!") + QChar(u'\r')
+                         + QStringLiteral("Stopień macierzy wynosi '") + Edit1->text()
+                         + QStringLiteral("' więc podaj tyle wierszy i po tyle elemetnów w każdym wierszu !!!"));
+        } else if (MatrixOrder > MaxOrder) {
+            // The workspace holds no larger matrix.
+            ShowErrorBox(QStringLiteral("Stopień macierzy nie może być większy niż 50 !!!"));
+        } else {
+            // 4. Read; 5. copy whole, whatever the verdict.
+            ReadMatrix(local);
+            WorkMatrix = local;
+            // 6. The result file, then the report, while the data hold.
+            if (DataValid)
+                SaveResult();
+            if (DataValid)
+                ShowResult();
+        }
+    }
+
+    // 7. Back to idle.
+    MatrixOrder = 0;
+}

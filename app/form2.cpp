@@ -1,0 +1,30 @@
+#include "app/form2.h"
+
+#include <QShowEvent>
+
+#include "app/guarded_handler.h"
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(Button1); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn2Click(BitBtn2); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn3Click(BitBtn3); }); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn4Click(BitBtn4); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window restored from minimised is shown again spontaneously; the
+    // user's fields must stay as they are then.
+    if (!shown_ && !event->spontaneous()) {
+        shown_ = true;
+        RunGuarded([this] { FormShow(); });
+    }
+}

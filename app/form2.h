@@ -1,0 +1,35 @@
+// The program's one window. Its controls carry the names of the stored
+// layout (form2.ui) and are public, so that the matrix procedures reach them
+// through the global Form2.
+#pragma once
+
+#include <QWidget>
+
+#include "ui_form2.h"
+
+class TForm2 : public QWidget, public Ui::TForm2 {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    // The Compute command. Sender is the control that started it; unused.
+    void Button1Click(QObject *Sender);
+    // Run once, when the window first becomes visible.
+    void FormShow();
+    // Example 1: fills in the 3 x 3 example and computes it.
+    void BitBtn2Click(QObject *Sender);
+    // Clear: empties the editor and the order, restores the default path.
+    void BitBtn3Click(QObject *Sender);
+    // Example 2: fills in the 4 x 4 example without computing it.
+    void BitBtn4Click(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool shown_ = false;
+};
+
+// The one window, set when start-up creates it.
+extern TForm2 *Form2;

@@ -1,0 +1,6 @@
+#include "output/save_result.h"
+
+void SaveResult()
+{
+    // The result file is not written yet.
+}

@@ -1,0 +1,32 @@
+// Line operations on the matrix editor, as the user sees its lines.
+//
+// Lines are numbered from 0 and are read without their line break.
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+
+// Number of lines; a last line that is empty is not counted, so an empty
+// editor has 0 lines and "a\n" has 1.
+int MemoLineCount(const QPlainTextEdit *memo);
+
+// Text of line i (0 <= i < number of blocks), without its line break.
+QString MemoReadLine(const QPlainTextEdit *memo, int i);
+
+// Replaces the whole text of line i in place; its line break and every other
+// line stay as they are.
+void MemoReplaceLine(QPlainTextEdit *memo, int i, const QString &text);
+
+// Empties the editor.
+void MemoClear(QPlainTextEdit *memo);
+
+// Appends a line: old text, the line, a line break. When the old text is not
+// empty and does not end in a line break, the break goes before the line
+// instead, and none after it.
+void MemoAppendLine(QPlainTextEdit *memo, const QString &line);
+
+// Replaces the whole content with the given lines, each followed by a line
+// break: the text that appending them one by one to an empty editor gives,
+// set in one go.
+void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines);

@@ -1,0 +1,44 @@
+#include "support/box_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+BoxRecorder::BoxRecorder()
+{
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { closeModalBox(); });
+    timer_.start();
+}
+
+void BoxRecorder::closeModalBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    QMessageBox::StandardButtons buttons;
+    for (QAbstractButton *button : box->buttons())
+        buttons |= box->standardButton(button);
+    boxes.append({box->windowTitle(), box->icon(), box->text(), buttons});
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+QStringList BoxRecorder::texts() const
+{
+    QStringList result;
+    for (const RecordedBox &box : boxes)
+        result.append(box.text);
+    return result;
+}
+
+bool BoxRecorder::allAreErrorBoxes() const
+{
+    for (const RecordedBox &box : boxes) {
+        if (box.caption != QStringLiteral("BŁĄD !!!") || box.icon != QMessageBox::Critical
+            || box.buttons != QMessageBox::Ok)
+            return false;
+    }
+    return true;
+}
