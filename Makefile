@@ -3,9 +3,9 @@
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
-PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core
+PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test bench clean
 
 all: build
 
@@ -35,6 +35,9 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
 	rm -rf $(BUILD)
