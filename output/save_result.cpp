@@ -1,6 +1,82 @@
 #include "output/save_result.h"
 
+#include <exception>
+
+#include "app/form2.h"
+#include "matrix/invert_matrix.h"
+#include "matrix/workspace.h"
+#include "platform/error_box.h"
+#include "platform/memo_lines.h"
+#include "platform/path_parts.h"
+#include "platform/result_field.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const QString Singular = QStringLiteral("Macierz osobliwa !!!");
+
+void Refuse(const QString &message)
+{
+    ShowErrorBox(message);
+    DataValid = false;
+}
+
+} // namespace
+
 void SaveResult()
 {
-    // The result file is not written yet.
+    const QString path = Form2->Edit2->text();
+
+    // 1. Empty path. A path of blanks goes on, to fail on its directory.
+    if (path.isEmpty())
+        return Refuse(QStringLiteral("Nie podano ścieżki i nazwy pliku, do którego mam zapisać wynik !!!"));
+    // 2. Directory.
+    if (!DirectoryExists(ExtractFileDir(path)))
+        return Refuse(
+            QStringLiteral("Podano błędną lokalizację określającą miejsce zapisania pliku z wynikiem !!!"));
+    // 3. Extension.
+    if (ExtractFileExt(path).toUpper() != QStringLiteral(".TXT"))
+        return Refuse(QStringLiteral("Źle podane rozszerzenie pliku, plik wynikowy jest typu TXT !!!"));
+
+    // 4. to 8.: one guarded stretch; any error in it goes to step 9.
+    bool inverted = false;
+    try {
+        // 4. File name; a number is used up even when the creation fails.
+        QString name = path;
+        if (Form2->CheckBox1->isChecked()) {
+            name = path.left(path.size() - 4) + QLatin1Char('_') + QString::number(ResultFileNo)
+                   + QStringLiteral(".txt");
+            ++ResultFileNo;
+        }
+        // 5. Create, or empty.
+        TextFile file(name);
+        // 6. Invert.
+        inverted = InvertMatrix();
+        // 7. Write.
+        if (inverted) {
+            for (int i = 1; i <= MatrixOrder; ++i) {
+                QByteArray line;
+                for (int j = 1; j <= MatrixOrder; ++j) {
+                    line += ResultField(WorkMatrix(i, j)).toLatin1();
+                    line += ' ';
+                }
+                file.Write(line);
+                file.WriteLineEnd();
+            }
+        } else {
+            file.Write(Singular.toLatin1());
+            file.WriteLineEnd();
+            DataValid = false;
+            MemoClear(Form2->Memo1);
+            MemoAppendLine(Form2->Memo1, Singular);
+        }
+        // 8. Close.
+        file.Close();
+    } catch (const std::exception &) {
+        // 9. The file is closed by now; an inverse already computed is still
+        // shown.
+        ShowErrorBox(QStringLiteral("Nie można utworzyć pliku !!!"));
+        if (!inverted)
+            DataValid = false;
+    }
 }

@@ -1,0 +1,35 @@
+// A text file written once from start to end, with errors as exceptions.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <stdexcept>
+
+// Raised when the file cannot be created, written or closed.
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(const char *what);
+};
+
+class TextFile {
+public:
+    // Creates the file, or empties it when it exists. Throws EInOutError.
+    explicit TextFile(const QString &name);
+    // Closes the file if it is still open, ignoring any error: this is the
+    // clean-up on a path that is already failing.
+    ~TextFile();
+
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+
+    // Writes the bytes; throws EInOutError.
+    void Write(const QByteArray &bytes);
+    // Writes CR LF; throws EInOutError.
+    void WriteLineEnd();
+    // Flushes and closes; throws EInOutError when either fails.
+    void Close();
+
+private:
+    std::FILE *file_;
+};

@@ -1,0 +1,196 @@
+// The result file through the Compute command: its bytes, the path checks,
+// and every way writing can end.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/form2.h"
+#include "matrix/workspace.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+const QString NoPath = QStringLiteral("Nie podano ścieżki i nazwy pliku, do którego mam zapisać wynik !!!");
+const QString BadDir = QStringLiteral("Podano błędną lokalizację określającą miejsce zapisania pliku z wynikiem !!!");
+const QString BadExt = QStringLiteral("Źle podane rozszerzenie pliku, plik wynikowy jest typu TXT !!!");
+const QString CannotCreate = QStringLiteral("Nie można utworzyć pliku !!!");
+const QString Example1 = QStringLiteral("-1,0,3,\n1,-4,2,\n-9,1,5,");
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return file.readAll();
+}
+
+} // namespace
+
+class TestSaveResult : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void fileBytes_data();
+    void fileBytes();
+    void pathChecks_data();
+    void pathChecks();
+    void existingFileIsEmptiedFirst();
+    void singularMatrix();
+    void overflowInTheInversion();
+    void writeFailsAfterTheInversion();
+
+private:
+    QString path(const QString &relative) const { return dir_.path() + QLatin1Char('/') + relative; }
+    QTemporaryDir dir_;
+};
+
+void TestSaveResult::initTestCase()
+{
+    OpenForm2();
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("dane.txt")));
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("x.txt")));
+}
+
+void TestSaveResult::init()
+{
+    Form2->CheckBox1->setChecked(false);
+}
+
+void TestSaveResult::fileBytes_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("example 1") << "3" << Example1
+                               << QByteArray("    0.27    -0.04    -0.14 \r\n"
+                                             "    0.28    -0.27    -0.06 \r\n"
+                                             "    0.42    -0.01    -0.05 \r\n");
+    QTest::newRow("example 2, a negative value rounds to -0.00")
+        << "4" << ",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7,"
+        << QByteArray("   -0.02    -0.03    -0.11    -0.00 \r\n"
+                      "   -0.16    -0.27    -0.03    -0.01 \r\n"
+                      "   -0.25    -0.10    -0.04    -0.06 \r\n"
+                      "   -0.13     0.14     0.06     0.08 \r\n");
+    QTest::newRow("1 x 1") << "1" << "1" << QByteArray("    1.00 \r\n");
+    // The inversion leaves -0 at (1, 2): the field keeps its sign.
+    QTest::newRow("a field wider than 8 grows its line")
+        << "2" << "1,0\n12346,1" << QByteArray("    1.00    -0.00 \r\n-12346.00     1.00 \r\n");
+}
+
+void TestSaveResult::fileBytes()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, rows);
+    QFETCH(QByteArray, bytes);
+
+    Form2->Edit2->setText(path(QStringLiteral("wynik.txt")));
+    QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
+    QCOMPARE(ReadFile(path(QStringLiteral("wynik.txt"))), bytes);
+    QVERIFY(DataValid);
+}
+
+// "%D/" stands for the temporary directory.
+void TestSaveResult::pathChecks_data()
+{
+    QTest::addColumn<QString>("resultPath");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("created"); // empty: no file appears
+
+    QTest::newRow("empty") << "" << QStringList{NoPath} << "";
+    QTest::newRow("blanks only") << "   " << QStringList{BadDir} << "";
+    QTest::newRow("no directory") << "wynik.txt" << QStringList{BadDir} << "";
+    QTest::newRow("missing directory") << "%D/brak/wynik.txt" << QStringList{BadDir} << "";
+    QTest::newRow("missing directory wins over extension") << "%D/brak/wynik.dat" << QStringList{BadDir} << "";
+    QTest::newRow("other extension") << "%D/wynik.dat" << QStringList{BadExt} << "";
+    QTest::newRow("no extension") << "%D/wynik" << QStringList{BadExt} << "";
+    QTest::newRow("directory only") << "%D/" << QStringList{BadExt} << "";
+    QTest::newRow("dot in a directory name") << "%D/dane.txt/wynik" << QStringList{BadExt} << "";
+    QTest::newRow("trailing blank") << "%D/wynik.txt " << QStringList{BadExt} << "";
+    QTest::newRow("longer extension") << "%D/wynik.text" << QStringList{BadExt} << "";
+    QTest::newRow("upper case") << "%D/WYNIK.TXT" << QStringList() << "WYNIK.TXT";
+    QTest::newRow("mixed case") << "%D/wynik.Txt" << QStringList() << "wynik.Txt";
+    QTest::newRow("inside a directory with a dot") << "%D/dane.txt/w.txt" << QStringList() << "dane.txt/w.txt";
+    QTest::newRow("names a directory") << "%D/x.txt" << QStringList{CannotCreate} << "";
+}
+
+void TestSaveResult::pathChecks()
+{
+    QFETCH(QString, resultPath);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, created);
+
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const int fileNo = ResultFileNo;
+    Form2->Edit2->setText(QString(resultPath).replace(QStringLiteral("%D/"), dir_.path() + QLatin1Char('/')));
+    const QList<RecordedBox> shown = RunCompute(QStringLiteral("3"), Example1);
+
+    QCOMPARE(TextsOf(shown), boxes);
+    QCOMPARE(DataValid, boxes.isEmpty());
+    QCOMPARE(ResultFileNo, fileNo);
+    if (created.isEmpty()) {
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(Form2->Memo1->toPlainText(), Example1); // no report
+    } else {
+        QVERIFY(QFile::remove(path(created)));
+    }
+}
+
+void TestSaveResult::existingFileIsEmptiedFirst()
+{
+    QFile old(path(QStringLiteral("stary.txt")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(500, 'x'));
+    old.close();
+
+    Form2->Edit2->setText(old.fileName());
+    QCOMPARE(TextsOf(RunCompute(QStringLiteral("1"), QStringLiteral("1"))), QStringList());
+    QCOMPARE(ReadFile(old.fileName()), QByteArray("    1.00 \r\n"));
+}
+
+void TestSaveResult::singularMatrix()
+{
+    Form2->Edit2->setText(path(QStringLiteral("osobliwa.txt")));
+    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), QStringLiteral("1,2\n2,4"))), QStringList());
+    QCOMPARE(ReadFile(path(QStringLiteral("osobliwa.txt"))), QByteArray("Macierz osobliwa !!!\r\n"));
+    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Macierz osobliwa !!!\n"));
+    QVERIFY(!DataValid);
+    QCOMPARE(MatrixOrder, 0);
+}
+
+void TestSaveResult::overflowInTheInversion()
+{
+    // Step 1 pivots on 2, and row 2 then grows by half of -1.7e308.
+    const QString big = QStringLiteral("17") + QString(307, QLatin1Char('0'));
+    const QString rows = QStringLiteral("2,1,\n-") + big + QLatin1Char(',') + big + QLatin1Char(',');
+    Form2->Edit2->setText(path(QStringLiteral("przepelnienie.txt")));
+    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), rows)), QStringList{CannotCreate});
+    QCOMPARE(ReadFile(path(QStringLiteral("przepelnienie.txt"))), QByteArray());
+    QCOMPARE(Form2->Memo1->toPlainText(), rows); // no report
+    QVERIFY(!DataValid);
+    QCOMPARE(MatrixOrder, 0);
+}
+
+void TestSaveResult::writeFailsAfterTheInversion()
+{
+    // /dev/full takes the writes and fails when they are flushed.
+    const QString link = path(QStringLiteral("pelny.txt"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), link));
+    Form2->Edit2->setText(link);
+    const QList<RecordedBox> shown = RunCompute(QStringLiteral("3"), Example1);
+    QCOMPARE(TextsOf(shown), QStringList{CannotCreate});
+    QVERIFY(DataValid); // the computed inverse is still reported
+    QCOMPARE(WorkMatrix(1, 1), 22.0 / 83);
+    QCOMPARE(MatrixOrder, 0);
+}
+
+QTEST_MAIN(TestSaveResult)
+#include "tst_save_result.moc"
