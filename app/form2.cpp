@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "app/guarded_handler.h"
+#include "platform/decimal_separator.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -10,6 +11,7 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    ReadDecimalSeparator();
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(Button1); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn2Click(BitBtn2); }); });
@@ -27,4 +29,13 @@ void TForm2::showEvent(QShowEvent *event)
         shown_ = true;
         RunGuarded([this] { FormShow(); });
     }
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Where the platform reports a change of the regional settings, the
+    // report follows it.
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
 }

@@ -189,6 +189,8 @@ void TestSaveResult::writeFailsAfterTheInversion()
     QCOMPARE(TextsOf(shown), QStringList{CannotCreate});
     QVERIFY(DataValid); // the computed inverse is still reported
     QCOMPARE(WorkMatrix(1, 1), 22.0 / 83);
+    QCOMPARE(EditorLines().first(), QStringLiteral("Macierz wprowadzona:"));
+    QCOMPARE(EditorLines().size(), 2 * 3 + 7 + 1);
     QCOMPARE(MatrixOrder, 0);
 }
 
