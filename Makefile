@@ -5,7 +5,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench screenshot clean
 
 all: build
 
@@ -38,6 +38,13 @@ test: build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
+
+screenshot: build
+	cmake --build $(BUILD) --target screenshot
+	# Run from a neutral folder: the window shows its own directory.
+	dir=/tmp/macierz-odwrotna && rm -rf $$dir && mkdir $$dir && cp $(BUILD)/screenshot $$dir/ && \
+	QT_QPA_PLATFORM=offscreen LC_ALL=pl_PL.UTF-8 $$dir/screenshot $(CURDIR)/docs/screenshot.png; \
+	rc=$$?; rm -rf $$dir; exit $$rc
 
 clean:
 	rm -rf $(BUILD)

@@ -1,17 +1,66 @@
 #include "app/form2.h"
 
+#include <QFont>
+#include <QIcon>
 #include <QShowEvent>
+#include <QStyle>
 
 #include "app/guarded_handler.h"
 #include "platform/decimal_separator.h"
 
 TForm2 *Form2 = nullptr;
 
+namespace {
+
+// The layout names the fonts it was drawn with; where they are missing the
+// closest installed family takes their place.
+void SubstituteMissingFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+// A caption drawn in a wider stand-in font would be cut at the width laid
+// out for the original; let it grow to the right, where nothing stands.
+void WidenToCaption(QWidget *control)
+{
+    const int needed = control->sizeHint().width();
+    if (needed > control->width())
+        control->resize(needed, control->height());
+}
+
+} // namespace
+
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
+    SubstituteMissingFonts();
     setupUi(this);
     ReadDecimalSeparator();
+
+    // Fixed single border: no resizing, no maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(346, 358);
+    move(413, 174);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    for (QWidget *captioned : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                               static_cast<QWidget *>(Label3), static_cast<QWidget *>(CheckBox1)})
+        WidenToCaption(captioned);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
+
+    // Stock pictures: the desktop's icon theme where there is one.
+    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("application-exit"),
+                                      style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    const QIcon help = QIcon::fromTheme(QStringLiteral("help-contents"),
+                                        style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    BitBtn2->setIcon(help);
+    BitBtn4->setIcon(help);
+    BitBtn3->setIcon(
+        QIcon::fromTheme(QStringLiteral("view-refresh"), style()->standardIcon(QStyle::SP_BrowserReload)));
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(Button1); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn2Click(BitBtn2); }); });

@@ -1,0 +1,363 @@
+// The window: start-up state, layout, tab order, accelerators, the examples,
+// Clear, closing, and the safety net around the commands.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "app/form2.h"
+#include "app/guarded_handler.h"
+#include "matrix/workspace.h"
+#include "platform/app_dir.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+const QString Example1Report = QStringLiteral("Macierz wprowadzona:");
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return file.readAll();
+}
+
+QWidget *Control(const QString &name)
+{
+    return Form2->findChild<QWidget *>(name);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void startUpState();
+    void window();
+    void controls_data();
+    void controls();
+    void captionsOverlapNothing();
+    void editorSettings();
+    void tabOrder();
+    void focusAccelerators_data();
+    void focusAccelerators();
+    void checkBoxAccelerator();
+    void computeAccelerator();
+    void example1();
+    void example1Numbered();
+    void example2ThenCompute();
+    void clear();
+    void restoredWindowKeepsFields();
+    void escapeAndEnterDoNothing();
+    void errorEscapingACommand();
+    void closeAccelerator(); // last: the window is closed afterwards
+
+private:
+    void cleanExampleFiles();
+};
+
+void TestMainWindow::initTestCase()
+{
+    OpenForm2();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void TestMainWindow::init()
+{
+    Form2->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void TestMainWindow::cleanExampleFiles()
+{
+    QFile::remove(ExampleResultPath());
+    QFile::remove(ApplicationDir() + QStringLiteral("przyklad_0.txt"));
+}
+
+void TestMainWindow::startUpState()
+{
+    QCOMPARE(QApplication::focusWidget(), Form2->Memo1);
+    QCOMPARE(Form2->Memo1->toPlainText(), QString());
+    QCOMPARE(Form2->Edit1->text(), QString());
+    QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/wynik.txt"));
+    QVERIFY(ApplicationDir().endsWith(QLatin1Char('/')));
+    QVERIFY(!Form2->CheckBox1->isChecked());
+}
+
+void TestMainWindow::window()
+{
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Wyznaczanie macierzy odwrotnej"));
+    QCOMPARE(Form2->size(), QSize(346, 358));
+    QCOMPARE(Form2->minimumSize(), QSize(346, 358));
+    QCOMPARE(Form2->maximumSize(), QSize(346, 358));
+    QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(Form2->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(Form2->frameGeometry().topLeft(), QPoint(413, 174));
+    QCOMPARE(Form2->windowIcon().pixmap(48, 48).size(), QSize(48, 48));
+    QCOMPARE(Form2->backgroundRole(), QPalette::Button);
+    QCOMPARE(Form2->font().pointSize(), 8);
+}
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Label2") << "Label2" << QRect(0, 4, 212, 13) << "&Macierz: (między liczbami wstawiaj przecinki)";
+    QTest::newRow("Memo1") << "Memo1" << QRect(0, 23, 345, 186) << "";
+    QTest::newRow("Label3") << "Label3" << QRect(0, 214, 238, 13) << "&Stopien macierzy (macierz musi być kwadratowa):";
+    QTest::newRow("Edit1") << "Edit1" << QRect(8, 233, 57, 21) << "";
+    QTest::newRow("Label1") << "Label1" << QRect(3, 260, 136, 13) << "Ścieżka &do pliku wynikowego";
+    QTest::newRow("Edit2") << "Edit2" << QRect(7, 279, 234, 21) << "";
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(24, 304, 169, 17) << "&Każdy wynik w osobnym pliku";
+    QTest::newRow("Button1") << "Button1" << QRect(7, 327, 75, 25) << "&Licz";
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(104, 329, 75, 25) << "&Czyść";
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(256, 256, 83, 25) << "Przykład &1";
+    QTest::newRow("BitBtn4") << "BitBtn4" << QRect(255, 288, 83, 25) << "Przykład &2";
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(264, 328, 75, 25) << "&Zamknij";
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    QWidget *control = Control(name);
+    QVERIFY(control);
+    if (qobject_cast<QLabel *>(control) || qobject_cast<QCheckBox *>(control)) {
+        // A stand-in font may need more width; the caption is never cut.
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->height(), geometry.height());
+        QVERIFY(control->width() >= geometry.width());
+        QVERIFY(control->width() >= control->sizeHint().width());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
+            QVERIFY(!push->autoDefault());
+            QVERIFY(!push->isDefault());
+            QCOMPARE(push->icon().isNull(), name == "Button1");
+        }
+    }
+}
+
+// Widened captions must not run into a neighbour or out of the window.
+void TestMainWindow::captionsOverlapNothing()
+{
+    const QList<QWidget *> controls = Form2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *a : controls) {
+        QVERIFY2(Form2->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (QWidget *b : controls) {
+            if (a != b && (qobject_cast<QLabel *>(a) || qobject_cast<QCheckBox *>(a)))
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+    }
+}
+
+void TestMainWindow::editorSettings()
+{
+    QPlainTextEdit *memo = Form2->Memo1;
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(memo->tabChangesFocus());
+    QCOMPARE(memo->font().family(), QStringLiteral("Courier New"));
+    QVERIFY(QFontInfo(memo->font()).fixedPitch()); // a monospace stands in for it
+    QCOMPARE(Form2->Label2->buddy(), memo);
+    QCOMPARE(Form2->Label3->buddy(), Form2->Edit1);
+    QCOMPARE(Form2->Label1->buddy(), Form2->Edit2);
+
+    // Enter starts a new line in the editor.
+    memo->setFocus();
+    memo->setPlainText(QStringLiteral("1,2,"));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "3,4,");
+    QCOMPARE(memo->toPlainText(), QStringLiteral("1,2,\n3,4,"));
+}
+
+void TestMainWindow::tabOrder()
+{
+    Form2->Memo1->setFocus();
+    const QList<QWidget *> order{Form2->Edit1,   Form2->Button1,   Form2->Edit2,   Form2->BitBtn1, Form2->BitBtn2,
+                                 Form2->CheckBox1, Form2->BitBtn3, Form2->BitBtn4, Form2->Memo1};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMainWindow::focusAccelerators_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("Alt+M") << int(Qt::Key_M) << "Memo1";
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << "Edit1";
+    QTest::newRow("Alt+D") << int(Qt::Key_D) << "Edit2";
+}
+
+void TestMainWindow::focusAccelerators()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focused);
+
+    Form2->BitBtn4->setFocus();
+    QTest::keyClick(Form2, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), Control(focused));
+}
+
+void TestMainWindow::checkBoxAccelerator()
+{
+    Form2->Memo1->setFocus();
+    const bool before = Form2->CheckBox1->isChecked();
+    QTest::keyClick(Form2, Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(Form2->CheckBox1->isChecked(), !before);
+    QCOMPARE(QApplication::focusWidget(), Form2->CheckBox1);
+    QTest::keyClick(Form2, Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(Form2->CheckBox1->isChecked(), before);
+}
+
+void TestMainWindow::computeAccelerator()
+{
+    Form2->Edit1->setText(QStringLiteral("x"));
+    BoxRecorder recorder;
+    QTest::keyClick(Form2, Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(recorder.texts(), QStringList{QStringLiteral("Źle podany stopień macierzy !!!")});
+    QVERIFY(recorder.allAreErrorBoxes());
+}
+
+void TestMainWindow::example1()
+{
+    cleanExampleFiles();
+    Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
+    BoxRecorder recorder;
+    QTest::keyClick(Form2, Qt::Key_1, Qt::AltModifier);
+    QTRY_COMPARE(EditorLines().first(), Example1Report);
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(EditorLines().size(), 2 * 3 + 7 + 1);
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/przyklad.txt"));
+    QCOMPARE(ReadFile(ExampleResultPath()), QByteArray("    0.27    -0.04    -0.14 \r\n"
+                                                       "    0.28    -0.27    -0.06 \r\n"
+                                                       "    0.42    -0.01    -0.05 \r\n"));
+}
+
+void TestMainWindow::example1Numbered()
+{
+    cleanExampleFiles();
+    Form2->CheckBox1->setChecked(true);
+    const int number = ResultFileNo;
+    QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+    Form2->CheckBox1->setChecked(false);
+    QCOMPARE(EditorLines().first(), Example1Report);
+    QVERIFY(!QFile::exists(ExampleResultPath()));
+    QCOMPARE(ReadFile(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number)).size(), 87);
+    QFile::remove(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number));
+}
+
+void TestMainWindow::example2ThenCompute()
+{
+    cleanExampleFiles();
+    Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
+    QTest::keyClick(Form2, Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(Form2->Memo1->toPlainText(), QStringLiteral(",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7,\n"));
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
+    QCOMPARE(Form2->Edit2->text(), ExampleResultPath());
+    QVERIFY(!QFile::exists(ExampleResultPath()));
+
+    BoxRecorder recorder;
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList());
+    QVERIFY(ReadFile(ExampleResultPath()).startsWith("   -0.02    -0.03    -0.11    -0.00 \r\n"));
+    QCOMPARE(EditorLines().size(), 2 * 4 + 7 + 1);
+    cleanExampleFiles();
+}
+
+void TestMainWindow::clear()
+{
+    Form2->CheckBox1->setChecked(true);
+    const int number = ResultFileNo;
+    QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+    QFile::remove(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number));
+    Form2->Edit1->setFocus();
+
+    QTest::keyClick(Form2, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(Form2->Memo1->toPlainText(), QString());
+    QCOMPARE(Form2->Edit1->text(), QString());
+    QCOMPARE(Form2->Edit2->text(), DefaultResultPath());
+    QVERIFY(Form2->CheckBox1->isChecked());
+    QCOMPARE(ResultFileNo, number + 1);
+    QCOMPARE(QApplication::focusWidget(), Form2->Edit1);
+    Form2->CheckBox1->setChecked(false);
+}
+
+void TestMainWindow::restoredWindowKeepsFields()
+{
+    Form2->Edit2->setText(QStringLiteral("/tmp/mine.txt"));
+    Form2->showMinimized();
+    QTest::qWait(20);
+    Form2->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    Form2->hide();
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(Form2->Edit2->text(), QStringLiteral("/tmp/mine.txt"));
+    Form2->Edit2->setText(DefaultResultPath());
+}
+
+void TestMainWindow::escapeAndEnterDoNothing()
+{
+    Form2->Edit1->setText(QStringLiteral("x"));
+    Form2->Edit1->setFocus();
+    BoxRecorder recorder;
+    QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+    QTest::keyClick(Form2->Edit1, Qt::Key_Escape);
+    QTest::qWait(200);
+    QCOMPARE(recorder.texts(), QStringList());
+    QVERIFY(Form2->isVisible());
+}
+
+void TestMainWindow::errorEscapingACommand()
+{
+    BoxRecorder recorder;
+    RunGuarded([] { throw std::runtime_error("Coś poszło nie tak"); });
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Coś poszło nie tak")});
+    QVERIFY(recorder.allAreErrorBoxes());
+
+    // The window goes on working.
+    QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
+}
+
+void TestMainWindow::closeAccelerator()
+{
+    BoxRecorder recorder;
+    QTest::keyClick(Form2, Qt::Key_Z, Qt::AltModifier);
+    QTRY_VERIFY(!Form2->isVisible());
+    QCOMPARE(recorder.texts(), QStringList());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
