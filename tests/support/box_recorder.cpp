@@ -16,9 +16,12 @@ void BoxRecorder::closeModalBox()
     if (!box || !box->isVisible())
         return;
     QMessageBox::StandardButtons buttons;
-    for (QAbstractButton *button : box->buttons())
+    QStringList buttonTexts;
+    for (QAbstractButton *button : box->buttons()) {
         buttons |= box->standardButton(button);
-    boxes.append({box->windowTitle(), box->icon(), box->text(), buttons});
+        buttonTexts.append(button->text());
+    }
+    boxes.append({box->windowTitle(), box->icon(), box->text(), buttons, buttonTexts});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else

@@ -12,6 +12,7 @@ struct RecordedBox {
     QMessageBox::Icon icon;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;
 };
 
 // While it lives, every modal message box is recorded and closed with its
