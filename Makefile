@@ -2,10 +2,11 @@
 # Debian packages that are missing (as root), then builds out of tree.
 
 BUILD    ?= build
+SAN_BUILD ?= build-asan
 JOBS     ?= $(shell nproc)
 PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev qt6-translations-l10n
 
-.PHONY: all deps build run test bench screenshot clean
+.PHONY: all deps build run test test-sanitizers bench screenshot clean
 
 all: build
 
@@ -35,6 +36,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitizers
+
+# The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitizers: deps
+	cmake -S . -B $(SAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
@@ -47,4 +56,4 @@ screenshot: build
 	rc=$$?; rm -rf $$dir; exit $$rc
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,6 +1,8 @@
 #include "platform/exact_decimal.h"
 
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 // The formatters scale doubles by 100 or 1000 in long double and rely on the
@@ -9,12 +11,17 @@ static_assert(LDBL_MANT_DIG >= 64, "long double must have a 64-bit significand")
 
 std::string ExactIntegerDigits(long double magnitude)
 {
+    // Most values fit 64 bits, where the integer conversion is exact and
+    // several times faster than printf: an order-50 report has 5000 numbers.
+    if (magnitude < 0x1p64L) {
+        char text[24];
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<std::uint64_t>(magnitude)).ptr;
+        return std::string(text, end);
+    }
     // glibc prints every digit of an integer-valued long double exactly.
-    const int length = std::snprintf(nullptr, 0, "%.0Lf", magnitude);
-    std::string digits(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(digits.data(), digits.size(), "%.0Lf", magnitude);
-    digits.resize(static_cast<std::size_t>(length));
-    return digits;
+    char text[DBL_MAX_10_EXP + 8]; // every double has at most 309 integer digits
+    const int length = std::snprintf(text, sizeof text, "%.0Lf", magnitude);
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
 SignificantDigits RoundSignificant(const std::string &digits, int keep)

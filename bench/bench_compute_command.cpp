@@ -1,0 +1,134 @@
+// The whole Compute command through the real window (offscreen), beside its
+// parts: reading the editor, the inversion, the result file, the report.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "app/form2.h"
+#include "matrix/invert_matrix.h"
+#include "matrix/read_matrix.h"
+#include "matrix/workspace.h"
+#include "output/save_result.h"
+#include "output/show_result.h"
+
+namespace {
+
+QTemporaryDir *resultDir = nullptr;
+
+// Diagonally dominant integer rows, as the user would type them.
+QString EditorText(int n)
+{
+    QStringList lines;
+    for (int r = 1; r <= n; ++r) {
+        QString line;
+        for (int c = 1; c <= n; ++c)
+            line += QString::number(((r * 7 + c * 13) % 19) - 9 + (r == c ? 10 * n : 0)) + QLatin1Char(',');
+        lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Prepare(int n)
+{
+    Form2->Edit1->setText(QString::number(n));
+    Form2->Edit2->setText(resultDir->filePath(QStringLiteral("wynik.txt")));
+    Form2->Memo1->setPlainText(EditorText(n));
+}
+
+// Editor text in; result file and report out.
+void BM_ComputeCommand(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const QString text = EditorText(n);
+    Prepare(n);
+    for (auto _ : state) {
+        Form2->Memo1->setPlainText(text);
+        Form2->Button1->click();
+    }
+}
+
+void BM_ReadMatrix(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Prepare(n);
+    TMatrix local;
+    MatrixOrder = n;
+    for (auto _ : state) {
+        ReadMatrix(local);
+        benchmark::DoNotOptimize(local);
+    }
+    MatrixOrder = 0;
+}
+
+void BM_InvertMatrix(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Prepare(n);
+    TMatrix local;
+    MatrixOrder = n;
+    ReadMatrix(local);
+    for (auto _ : state) {
+        WorkMatrix = local;
+        benchmark::DoNotOptimize(InvertMatrix());
+    }
+    MatrixOrder = 0;
+}
+
+// The file, with the inversion that it runs.
+void BM_SaveResult(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Prepare(n);
+    TMatrix local;
+    MatrixOrder = n;
+    ReadMatrix(local);
+    for (auto _ : state) {
+        WorkMatrix = local;
+        DataValid = true;
+        SaveResult();
+    }
+    MatrixOrder = 0;
+}
+
+void BM_ShowResult(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Prepare(n);
+    TMatrix local;
+    MatrixOrder = n;
+    ReadMatrix(local);
+    WorkMatrix = local;
+    InvertMatrix();
+    for (auto _ : state)
+        ShowResult();
+    MatrixOrder = 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_ComputeCommand)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMatrix)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InvertMatrix)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveResult)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowResult)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    resultDir = &dir;
+    TForm2 window;
+    Form2 = &window;
+    window.show();
+    QApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
