@@ -3,10 +3,12 @@
 
 BUILD    ?= build
 SAN_BUILD ?= build-asan
+PREFIX   ?= $(HOME)/.local
 JOBS     ?= $(shell nproc)
-PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev qt6-translations-l10n
+PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev qt6-translations-l10n \
+            desktop-file-utils appstream xvfb xdotool clang libclang-rt-14-dev
 
-.PHONY: all deps build run test test-sanitizers bench screenshot clean
+.PHONY: all deps build run install test test-sanitizers bench screenshot clean
 
 all: build
 
@@ -34,9 +36,14 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/macierz-odwrotna
 
+# Into PREFIX (default ~/.local): program, icon, menu entry, metainfo.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitizers
+	$(MAKE) --no-print-directory fuzz-short
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps
@@ -56,4 +63,40 @@ screenshot: build
 	rc=$$?; rm -rf $$dir; exit $$rc
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+
+# libFuzzer targets (fuzz/, a clang project of its own), each run for
+# FUZZ_SECONDS on a copy of the seed corpus in the build tree, which keeps
+# what the runs find. The first failing input is saved in
+# $(FUZZ_BUILD)/artifacts/. `make fuzz-short` is the quick pass.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix
+
+.PHONY: fuzz fuzz-short
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ and libFuzzer: apt-get install clang libclang-rt-14-dev"; exit 1; }
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@# Every target keeps libFuzzer's leak check (no -detect_leaks=0). Qt's
+	@# caches do not trip it once the reader's target delivers the events the
+	@# editor posts; fontconfig, which does leak under Qt's font lookups, is
+	@# suppressed in fuzz_read_matrix.cpp.
+	@failed=""; \
+	for t in $(FUZZ_TARGETS); do \
+	  corpus=$(FUZZ_BUILD)/corpus/$$t; log=$(FUZZ_BUILD)/logs/$$t.log; \
+	  mkdir -p $$corpus $(FUZZ_BUILD)/logs $(FUZZ_BUILD)/artifacts; \
+	  cp -n fuzz/corpus/$$t/* $$corpus/; \
+	  if ./$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	       -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $$corpus >$$log 2>&1; then \
+	    echo "$$t: $$(grep '^Done' $$log)"; \
+	  else \
+	    echo "$$t FAILED; the end of $$log:"; grep -v '^#\|Uses:\|dictionary' $$log | tail -40; \
+	    failed="$$failed $$t"; \
+	  fi; \
+	done; \
+	[ -z "$$failed" ] || { echo "Fuzz targets failed:$$failed"; exit 1; }
+
+fuzz-short:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
