@@ -1,7 +1,9 @@
 #include "app/form2.h"
 
 #include <QFont>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -62,6 +64,8 @@ TForm2::TForm2(QWidget *parent)
     BitBtn3->setIcon(
         QIcon::fromTheme(QStringLiteral("view-refresh"), style()->standardIcon(QStyle::SP_BrowserReload)));
 
+    Memo1->installEventFilter(this);
+
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(Button1); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn2Click(BitBtn2); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn3Click(BitBtn3); }); });
@@ -87,4 +91,22 @@ void TForm2::changeEvent(QEvent *event)
     // report follows it.
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shift+Enter would put a line separator inside a line: it looks like a
+    // new line but is not one, and the matrix check would reject it. Every
+    // Enter starts a real new line.
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & Qt::ShiftModifier)) {
+            QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, key->text(),
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(Memo1, &plain);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

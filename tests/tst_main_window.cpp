@@ -194,7 +194,11 @@ void TestMainWindow::editorSettings()
     memo->moveCursor(QTextCursor::End);
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClicks(memo, "3,4,");
-    QCOMPARE(memo->toPlainText(), QStringLiteral("1,2,\n3,4,"));
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(memo, "5,6,");
+    QTest::keyClick(memo, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("1,2,\n3,4,\n5,6,\n"));
+    QCOMPARE(memo->document()->blockCount(), 4); // real lines, not separators
 }
 
 void TestMainWindow::tabOrder()
