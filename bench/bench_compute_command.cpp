@@ -50,12 +50,18 @@ void BM_ComputeCommand(benchmark::State &state)
     }
 }
 
+// The editor filled with an order-n matrix, read into `local`.
+void Prepare(int n, TMatrix &local)
+{
+    Prepare(n);
+    MatrixOrder = n;
+    ReadMatrix(local);
+}
+
 void BM_ReadMatrix(benchmark::State &state)
 {
-    const int n = static_cast<int>(state.range(0));
-    Prepare(n);
     TMatrix local;
-    MatrixOrder = n;
+    Prepare(static_cast<int>(state.range(0)), local);
     for (auto _ : state) {
         ReadMatrix(local);
         benchmark::DoNotOptimize(local);
@@ -65,11 +71,8 @@ void BM_ReadMatrix(benchmark::State &state)
 
 void BM_InvertMatrix(benchmark::State &state)
 {
-    const int n = static_cast<int>(state.range(0));
-    Prepare(n);
     TMatrix local;
-    MatrixOrder = n;
-    ReadMatrix(local);
+    Prepare(static_cast<int>(state.range(0)), local);
     for (auto _ : state) {
         WorkMatrix = local;
         benchmark::DoNotOptimize(InvertMatrix());
@@ -80,11 +83,8 @@ void BM_InvertMatrix(benchmark::State &state)
 // The file, with the inversion that it runs.
 void BM_SaveResult(benchmark::State &state)
 {
-    const int n = static_cast<int>(state.range(0));
-    Prepare(n);
     TMatrix local;
-    MatrixOrder = n;
-    ReadMatrix(local);
+    Prepare(static_cast<int>(state.range(0)), local);
     for (auto _ : state) {
         WorkMatrix = local;
         DataValid = true;
@@ -95,11 +95,8 @@ void BM_SaveResult(benchmark::State &state)
 
 void BM_ShowResult(benchmark::State &state)
 {
-    const int n = static_cast<int>(state.range(0));
-    Prepare(n);
     TMatrix local;
-    MatrixOrder = n;
-    ReadMatrix(local);
+    Prepare(static_cast<int>(state.range(0)), local);
     WorkMatrix = local;
     InvertMatrix();
     for (auto _ : state)

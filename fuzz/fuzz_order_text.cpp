@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "fuzz/input_texts.h"
 #include "platform/order_text.h"
 
 namespace {
@@ -103,15 +104,6 @@ void Check(const QString &text, const char *decoding)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const char *bytes = reinterpret_cast<const char *>(data);
-    const auto length = static_cast<qsizetype>(size);
-    Check(QString::fromUtf8(bytes, length), "UTF-8");
-    Check(QString::fromLatin1(bytes, length), "Latin-1");
-    // Pairs of bytes as UTF-16 units reach every code unit, lone surrogates
-    // and other scripts' digits among them.
-    QString units(length / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < length / 2; ++i)
-        units[i] = QChar(static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8));
-    Check(units, "UTF-16");
+    ForEachDecoding(data, size, Check);
     return 0;
 }

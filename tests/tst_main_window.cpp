@@ -23,14 +23,6 @@ namespace {
 
 const QString Example1Report = QStringLiteral("Macierz wprowadzona:");
 
-QByteArray ReadFile(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
 QWidget *Control(const QString &name)
 {
     return Form2->findChild<QWidget *>(name);
@@ -263,7 +255,7 @@ void TestMainWindow::example1()
     QCOMPARE(EditorLines().size(), 2 * 3 + 7 + 1);
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("3"));
     QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/przyklad.txt"));
-    QCOMPARE(ReadFile(ExampleResultPath()), QByteArray("    0.27    -0.04    -0.14 \r\n"
+    QCOMPARE(ReadFileBytes(ExampleResultPath()), QByteArray("    0.27    -0.04    -0.14 \r\n"
                                                        "    0.28    -0.27    -0.06 \r\n"
                                                        "    0.42    -0.01    -0.05 \r\n"));
 }
@@ -277,7 +269,7 @@ void TestMainWindow::example1Numbered()
     Form2->CheckBox1->setChecked(false);
     QCOMPARE(EditorLines().first(), Example1Report);
     QVERIFY(!QFile::exists(ExampleResultPath()));
-    QCOMPARE(ReadFile(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number)).size(), 87);
+    QCOMPARE(ReadFileBytes(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number)).size(), 87);
     QFile::remove(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number));
 }
 
@@ -294,7 +286,7 @@ void TestMainWindow::example2ThenCompute()
     BoxRecorder recorder;
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     QCOMPARE(recorder.texts(), QStringList());
-    QVERIFY(ReadFile(ExampleResultPath()).startsWith("   -0.02    -0.03    -0.11    -0.00 \r\n"));
+    QVERIFY(ReadFileBytes(ExampleResultPath()).startsWith("   -0.02    -0.03    -0.11    -0.00 \r\n"));
     QCOMPARE(EditorLines().size(), 2 * 4 + 7 + 1);
     cleanExampleFiles();
 }

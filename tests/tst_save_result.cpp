@@ -20,14 +20,6 @@ const QString BadExt = QStringLiteral("Źle podane rozszerzenie pliku, plik wyni
 const QString CannotCreate = QStringLiteral("Nie można utworzyć pliku !!!");
 const QString Example1 = QStringLiteral("-1,0,3,\n1,-4,2,\n-9,1,5,");
 
-QByteArray ReadFile(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
 } // namespace
 
 class TestSaveResult : public QObject {
@@ -94,7 +86,7 @@ void TestSaveResult::fileBytes()
 
     Form2->Edit2->setText(path(QStringLiteral("wynik.txt")));
     QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
-    QCOMPARE(ReadFile(path(QStringLiteral("wynik.txt"))), bytes);
+    QCOMPARE(ReadFileBytes(path(QStringLiteral("wynik.txt"))), bytes);
     QVERIFY(DataValid);
 }
 
@@ -153,14 +145,14 @@ void TestSaveResult::existingFileIsEmptiedFirst()
 
     Form2->Edit2->setText(old.fileName());
     QCOMPARE(TextsOf(RunCompute(QStringLiteral("1"), QStringLiteral("1"))), QStringList());
-    QCOMPARE(ReadFile(old.fileName()), QByteArray("    1.00 \r\n"));
+    QCOMPARE(ReadFileBytes(old.fileName()), QByteArray("    1.00 \r\n"));
 }
 
 void TestSaveResult::singularMatrix()
 {
     Form2->Edit2->setText(path(QStringLiteral("osobliwa.txt")));
     QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), QStringLiteral("1,2\n2,4"))), QStringList());
-    QCOMPARE(ReadFile(path(QStringLiteral("osobliwa.txt"))), QByteArray("Macierz osobliwa !!!\r\n"));
+    QCOMPARE(ReadFileBytes(path(QStringLiteral("osobliwa.txt"))), QByteArray("Macierz osobliwa !!!\r\n"));
     QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Macierz osobliwa !!!\n"));
     QVERIFY(!DataValid);
     QCOMPARE(MatrixOrder, 0);
@@ -173,7 +165,7 @@ void TestSaveResult::overflowInTheInversion()
     const QString rows = QStringLiteral("2,1,\n-") + big + QLatin1Char(',') + big + QLatin1Char(',');
     Form2->Edit2->setText(path(QStringLiteral("przepelnienie.txt")));
     QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), rows)), QStringList{CannotCreate});
-    QCOMPARE(ReadFile(path(QStringLiteral("przepelnienie.txt"))), QByteArray());
+    QCOMPARE(ReadFileBytes(path(QStringLiteral("przepelnienie.txt"))), QByteArray());
     QCOMPARE(Form2->Memo1->toPlainText(), rows); // no report
     QVERIFY(!DataValid);
     QCOMPARE(MatrixOrder, 0);

@@ -1,5 +1,6 @@
 #include "support/window_fixture.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -34,4 +35,12 @@ QStringList TextsOf(const QList<RecordedBox> &boxes)
     for (const RecordedBox &box : boxes)
         result.append(box.text);
     return result;
+}
+
+QByteArray ReadFileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return file.readAll();
 }

@@ -1,6 +1,7 @@
 // The real window for a test: created once, shown offscreen.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,9 @@ QStringList EditorLines();
 
 // Sets the order field and the editor, clicks Compute, returns the boxes.
 QList<RecordedBox> RunCompute(const QString &order, const QString &editorText);
+
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray ReadFileBytes(const QString &name);
 
 // Texts of the given boxes.
 QStringList TextsOf(const QList<RecordedBox> &boxes);
