@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <initializer_list>
+
 #include "app/guarded_handler.h"
 #include "platform/decimal_separator.h"
 
@@ -49,8 +51,7 @@ TForm2::TForm2(QWidget *parent)
     move(413, 174);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    for (QWidget *captioned : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                               static_cast<QWidget *>(Label3), static_cast<QWidget *>(CheckBox1)})
+    for (QWidget *captioned : std::initializer_list<QWidget *>{Label1, Label2, Label3, CheckBox1})
         WidenToCaption(captioned);
     setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
 

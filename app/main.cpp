@@ -6,10 +6,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // How task bars and menus find the program's name, entry and icon.
+    // How task bars and menus find the program's name and entry; the window
+    // carries its own icon.
     QApplication::setApplicationName(QStringLiteral("macierz-odwrotna"));
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
     InstallToolkitTranslation(ToolkitTranslationsDir());
 
     TForm2 window;
