@@ -8,8 +8,19 @@
 #include "platform/memo_lines.h"
 #include "platform/order_text.h"
 
+namespace {
+
+// Step 7 on every way out, also when a step throws to the safety net: a
+// stale order would carry into the next command.
+struct BackToIdle {
+    ~BackToIdle() { MatrixOrder = 0; }
+};
+
+} // namespace
+
 void TForm2::Button1Click(QObject *)
 {
+    const BackToIdle idle;
     TMatrix local; // not cleared: ReadMatrix fills what is read
 
     // 1. Order.
@@ -40,6 +51,5 @@ void TForm2::Button1Click(QObject *)
         }
     }
 
-    // 7. Back to idle.
-    MatrixOrder = 0;
+    // 7. Back to idle: `idle` sets the order to 0.
 }

@@ -2,19 +2,26 @@
 
 #include <QFont>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 
 #include <initializer_list>
 
 #include "app/guarded_handler.h"
 #include "platform/decimal_separator.h"
+#include "platform/window_placement.h"
 
 TForm2 *Form2 = nullptr;
 
 namespace {
+
+// Where the window's outer top-left corner first stands.
+const QPoint FirstPosition(413, 174);
 
 // The layout names the fonts it was drawn with; where they are missing the
 // closest installed family takes their place.
@@ -35,6 +42,26 @@ void WidenToCaption(QWidget *control)
         control->resize(needed, control->height());
 }
 
+// A small or scaled screen would cut off the right and the bottom, with
+// Compute and Close; the frame's size is Qt's estimate before the window is
+// mapped.
+void KeepOnScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::screenAt(FirstPosition);
+    if (!screen)
+        screen = window->screen();
+    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QPoint place = PlaceOnScreen(FirstPosition, window->size().grownBy(frame), screen->availableGeometry());
+    if (place != FirstPosition)
+        window->move(place);
+}
+
+bool IsEnter(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -48,7 +75,7 @@ TForm2::TForm2(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(346, 358);
-    move(413, 174);
+    move(FirstPosition);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     for (QWidget *captioned : std::initializer_list<QWidget *>{Label1, Label2, Label3, CheckBox1})
@@ -66,6 +93,8 @@ TForm2::TForm2(QWidget *parent)
         QIcon::fromTheme(QStringLiteral("view-refresh"), style()->standardIcon(QStyle::SP_BrowserReload)));
 
     Memo1->installEventFilter(this);
+    for (QPushButton *button : {Button1, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        button->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(Button1); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn2Click(BitBtn2); }); });
@@ -81,6 +110,7 @@ void TForm2::showEvent(QShowEvent *event)
     // user's fields must stay as they are then.
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
+        KeepOnScreen(this);
         RunGuarded([this] { FormShow(); });
     }
 }
@@ -96,11 +126,28 @@ void TForm2::changeEvent(QEvent *event)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+
+    // Enter presses the focused button, as Space does. No button becomes a
+    // default one: Enter in the fields still presses nothing.
+    if (auto *button = qobject_cast<QPushButton *>(watched); button && IsEnter(key)) {
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+
+    // Redo also answers Ctrl+Y, which X11's key bindings leave out.
+    if (watched == Memo1 && key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier) {
+        Memo1->redo();
+        return true;
+    }
+
     // Shift+Enter would put a line separator inside a line: it looks like a
     // new line but is not one, and the matrix check would reject it. Every
     // Enter starts a real new line.
-    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == Memo1) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && (key->modifiers() & Qt::ShiftModifier)) {
             QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, key->text(),

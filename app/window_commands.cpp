@@ -11,10 +11,14 @@ void TForm2::FormShow()
 
 void TForm2::BitBtn2Click(QObject *Sender)
 {
-    MemoClear(Memo1);
-    MemoAppendLine(Memo1, QStringLiteral("-1,0,3,"));
-    MemoAppendLine(Memo1, QStringLiteral("1,-4,2,"));
-    MemoAppendLine(Memo1, QStringLiteral("-9,1,5,"));
+    {
+        // One Undo brings back what the user had typed.
+        const MemoUndoStep step(Memo1);
+        MemoClear(Memo1);
+        MemoAppendLine(Memo1, QStringLiteral("-1,0,3,"));
+        MemoAppendLine(Memo1, QStringLiteral("1,-4,2,"));
+        MemoAppendLine(Memo1, QStringLiteral("-9,1,5,"));
+    }
     Edit1->setText(QStringLiteral("3"));
     Edit2->setText(ExampleResultPath());
     Button1Click(Sender);
@@ -29,6 +33,7 @@ void TForm2::BitBtn3Click(QObject *)
 
 void TForm2::BitBtn4Click(QObject *)
 {
+    const MemoUndoStep step(Memo1);
     MemoClear(Memo1);
     MemoAppendLine(Memo1, QStringLiteral(",,-3,-2,"));
     MemoAppendLine(Memo1, QStringLiteral("1,-4,2,1,"));

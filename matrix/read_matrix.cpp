@@ -36,11 +36,15 @@ void ReadMatrix(TMatrix &local)
         return;
 
     // 3. Comma completion, in the editor itself. An empty line gets its comma
-    // too: it is an empty element, and the row-length check judges it.
-    for (int r = 0; r < MatrixOrder; ++r) {
-        const QString line = MemoReadLine(Form2->Memo1, r);
-        if (!line.endsWith(QLatin1Char(',')))
-            MemoReplaceLine(Form2->Memo1, r, line + QLatin1Char(','));
+    // too: it is an empty element, and the row-length check judges it. The
+    // completions form one undo step, closed before any box of step 4.
+    {
+        const MemoUndoStep step(Form2->Memo1);
+        for (int r = 0; r < MatrixOrder; ++r) {
+            const QString line = MemoReadLine(Form2->Memo1, r);
+            if (!line.endsWith(QLatin1Char(',')))
+                MemoReplaceLine(Form2->Memo1, r, line + QLatin1Char(','));
+        }
     }
 
     // 4. Row-length check: the first line with a wrong comma count stops it.

@@ -67,6 +67,7 @@ void SaveResult()
             file.Write(Singular.toLatin1());
             file.WriteLineEnd();
             DataValid = false;
+            const MemoUndoStep step(Form2->Memo1);
             MemoClear(Form2->Memo1);
             MemoAppendLine(Form2->Memo1, Singular);
         }

@@ -1,6 +1,7 @@
 #include "platform/memo_lines.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,9 +29,25 @@ void MemoReplaceLine(QPlainTextEdit *memo, int i, const QString &text)
     cursor.insertText(text);
 }
 
+namespace {
+
+// Where a line added last leaves the caret: after it, in view.
+void LeaveCaretAtEnd(QPlainTextEdit *memo)
+{
+    memo->moveCursor(QTextCursor::End);
+    // ensureCursorVisible stops one line short of the end.
+    QScrollBar *bar = memo->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+} // namespace
+
 void MemoClear(QPlainTextEdit *memo)
 {
-    memo->clear();
+    // QPlainTextEdit::clear() would also wipe the undo history.
+    QTextCursor cursor(memo->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
 }
 
 void MemoAppendLine(QPlainTextEdit *memo, const QString &line)
@@ -42,6 +59,7 @@ void MemoAppendLine(QPlainTextEdit *memo, const QString &line)
         cursor.insertText(QLatin1Char('\n') + line);
     else
         cursor.insertText(line + QLatin1Char('\n'));
+    LeaveCaretAtEnd(memo);
 }
 
 void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines)
@@ -51,5 +69,23 @@ void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines)
         text += line;
         text += QLatin1Char('\n');
     }
-    memo->setPlainText(text);
+    // setPlainText would be as fast, but it wipes the undo history.
+    QTextCursor cursor(memo->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    LeaveCaretAtEnd(memo);
+}
+
+MemoUndoStep::MemoUndoStep(QPlainTextEdit *memo)
+    : cursor_(memo->document())
+{
+    // Edit blocks belong to the document: the other cursors' changes join it.
+    cursor_.beginEditBlock();
+}
+
+MemoUndoStep::~MemoUndoStep()
+{
+    cursor_.endEditBlock();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextCursor>
 
 class QPlainTextEdit;
 
@@ -18,15 +19,31 @@ QString MemoReadLine(const QPlainTextEdit *memo, int i);
 // line stay as they are.
 void MemoReplaceLine(QPlainTextEdit *memo, int i, const QString &text);
 
-// Empties the editor.
+// Empties the editor; Undo brings the old text back.
 void MemoClear(QPlainTextEdit *memo);
 
 // Appends a line: old text, the line, a line break. When the old text is not
 // empty and does not end in a line break, the break goes before the line
-// instead, and none after it.
+// instead, and none after it. The caret is left at the end of the text, and
+// the end is scrolled into view.
 void MemoAppendLine(QPlainTextEdit *memo, const QString &line);
 
 // Replaces the whole content with the given lines, each followed by a line
 // break: the text that appending them one by one to an empty editor gives,
-// set in one go.
+// set in one go, as one undo step. The caret and the view end up as after
+// MemoAppendLine.
 void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines);
+
+// While it lives, every change to the editor's text, by any of the
+// operations above, joins one undo step. End it before a modal box.
+class MemoUndoStep {
+public:
+    explicit MemoUndoStep(QPlainTextEdit *memo);
+    ~MemoUndoStep();
+
+    MemoUndoStep(const MemoUndoStep &) = delete;
+    MemoUndoStep &operator=(const MemoUndoStep &) = delete;
+
+private:
+    QTextCursor cursor_;
+};

@@ -21,6 +21,10 @@ int main(int argc, char *argv[])
             QTest::keyClick(&window, Qt::Key_Z, Qt::AltModifier);
         else if (how == QLatin1String("button"))
             QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        else if (how == QLatin1String("enter")) {
+            window.BitBtn1->setFocus();
+            QTest::keyClick(window.BitBtn1, Qt::Key_Return);
+        }
         else // the title bar's close button and Alt+F4 ask the window to close
             window.close();
     });

@@ -1,5 +1,6 @@
 // The window: start-up state, layout, tab order, accelerators, the examples,
-// Clear, closing, and the safety net around the commands.
+// Clear, closing, and the safety net around the commands; the keyboard, the
+// view and undo at the second try.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <stdexcept>
 
@@ -26,6 +29,40 @@ const QString Example1Report = QStringLiteral("Macierz wprowadzona:");
 QWidget *Control(const QString &name)
 {
     return Form2->findChild<QWidget *>(name);
+}
+
+// Diagonally dominant rows of order n, without their final commas.
+QString DominantRows(int n)
+{
+    QStringList rows;
+    for (int r = 1; r <= n; ++r) {
+        QStringList row;
+        for (int c = 1; c <= n; ++c)
+            row << QString::number(r == c ? 10 * n : (r + c) % 7 - 3);
+        rows << row.join(QLatin1Char(','));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+void PressUndo()
+{
+    QTest::keyClick(Form2->Memo1, Qt::Key_Z, Qt::ControlModifier);
+}
+
+// What a command leaves to see: the caret at the end, and the end in view.
+void VerifyEndInView(bool taller)
+{
+    QPlainTextEdit *memo = Form2->Memo1;
+    QVERIFY(memo->textCursor().atEnd());
+    const QScrollBar *bar = memo->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(bar->maximum() > 0, taller);
+    // The last line with text: the last row of the inverse, in a report.
+    QTextBlock last = memo->document()->lastBlock();
+    while (last.text().isEmpty() && last.previous().isValid())
+        last = last.previous();
+    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(last))));
+    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
 }
 
 } // namespace
@@ -55,10 +92,19 @@ private slots:
     void restoredWindowKeepsFields();
     void escapeAndEnterDoNothing();
     void errorEscapingACommand();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void endInView_data();
+    void endInView();
+    void undoBringsBackTheMatrix_data();
+    void undoBringsBackTheMatrix();
+    void undoAfterExampleOrClear();
+    void boxesOfASeriesStandOverTheWindow();
     void closeAccelerator(); // last: the window is closed afterwards
 
 private:
     void cleanExampleFiles();
+    QTemporaryDir dir_;
 };
 
 void TestMainWindow::initTestCase()
@@ -326,13 +372,26 @@ void TestMainWindow::restoredWindowKeepsFields()
 void TestMainWindow::escapeAndEnterDoNothing()
 {
     Form2->Edit1->setText(QStringLiteral("x"));
-    Form2->Edit1->setFocus();
+    Form2->Memo1->setPlainText(QStringLiteral("1,"));
     BoxRecorder recorder;
-    QTest::keyClick(Form2->Edit1, Qt::Key_Return);
-    QTest::keyClick(Form2->Edit1, Qt::Key_Escape);
+    for (QWidget *field : {static_cast<QWidget *>(Form2->Edit1), static_cast<QWidget *>(Form2->Edit2),
+                           static_cast<QWidget *>(Form2->CheckBox1)}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
     QTest::qWait(200);
     QCOMPARE(recorder.texts(), QStringList());
     QVERIFY(Form2->isVisible());
+    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("1,"));
+    QVERIFY(!Form2->CheckBox1->isChecked());
+
+    // Space still toggles the focused check box.
+    QTest::keyClick(Form2->CheckBox1, Qt::Key_Space);
+    QVERIFY(Form2->CheckBox1->isChecked());
+    QTest::keyClick(Form2->CheckBox1, Qt::Key_Space);
+    QVERIFY(!Form2->CheckBox1->isChecked());
 }
 
 void TestMainWindow::errorEscapingACommand()
@@ -345,6 +404,164 @@ void TestMainWindow::errorEscapingACommand()
     // The window goes on working.
     QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QList<std::pair<const char *, int>> keys{{"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
+    for (const auto &[keyName, key] : keys) {
+        const auto row = [&](const char *caption) -> QTestData & { return QTest::addRow("%s, %s", caption, keyName); };
+        row("Licz") << "Button1" << key << "typed by the user"
+                    << QStringList{QStringLiteral("Źle podany stopień macierzy !!!")};
+        row("Czyść") << "BitBtn3" << key << "" << QStringList();
+        row("Przykład 1") << "BitBtn2" << key << Example1Report << QStringList();
+        row("Przykład 2") << "BitBtn4" << key << ",,-3,-2," << QStringList();
+    }
+}
+
+// Enter presses the focused button at once, as it does in the original
+// toolkit; Zamknij is tried in close_ends_loop.
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, firstLine);
+    QFETCH(QStringList, boxes);
+
+    cleanExampleFiles();
+    Form2->Edit1->setText(QStringLiteral("x"));
+    Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
+    auto *pushButton = qobject_cast<QPushButton *>(Control(button));
+    pushButton->setFocus();
+    BoxRecorder recorder;
+    QTest::keyClick(pushButton, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(recorder.texts(), boxes);
+    QCOMPARE(EditorLines().first(), firstLine);
+    QVERIFY(!pushButton->isDefault());
+    cleanExampleFiles();
+}
+
+void TestMainWindow::endInView_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("rows"); // empty: Example 1 or 2, by the order
+    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<bool>("taller"); // than the editor
+
+    QTest::newRow("Example 1: its report") << "1" << "" << "      0,422     -0,012     -0,048" << true;
+    QTest::newRow("Example 2: its rows") << "2" << "" << "5,6,-8,7," << false;
+    QTest::newRow("order-50 report") << "50" << DominantRows(50) << "" << true;
+    QTest::newRow("singular line") << "2" << "1,2\n2,4" << "Macierz osobliwa !!!" << false;
+}
+
+void TestMainWindow::endInView()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, rows);
+    QFETCH(QString, lastLine);
+    QFETCH(bool, taller);
+
+    cleanExampleFiles();
+    Form2->Memo1->verticalScrollBar()->setValue(0);
+    if (rows.isEmpty()) {
+        QTest::mouseClick(order == "1" ? Form2->BitBtn2 : Form2->BitBtn4, Qt::LeftButton);
+    } else {
+        Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+        QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
+    }
+    QApplication::processEvents();
+    const QStringList lines = EditorLines();
+    QCOMPARE(lines.last(), QString()); // the caret's line, after the last line break
+    if (!lastLine.isEmpty() && QLocale::system().decimalPoint() == QStringLiteral(","))
+        QCOMPARE(lines.at(lines.size() - 2), lastLine);
+    VerifyEndInView(taller);
+    cleanExampleFiles();
+    Form2->Edit2->setText(DefaultResultPath());
+}
+
+void TestMainWindow::undoBringsBackTheMatrix_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read"); // with the commas that the command added
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("report") << "3" << "-1,0,3\n1,-4,2\n-9,1,5" << "-1,0,3,\n1,-4,2,\n-9,1,5,"
+                            << "Macierz wprowadzona:";
+    QTest::newRow("singular line") << "2" << "1,2\n2,4,\n" << "1,2,\n2,4,\n" << "Macierz osobliwa !!!";
+    QTest::newRow("row-length box") << "2" << "1,2,3\n4" << "1,2,3,\n4," << "";
+}
+
+// One Undo brings back the matrix as read, a second one as typed; Redo, by
+// either of its keys, goes forward again.
+void TestMainWindow::undoBringsBackTheMatrix()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QFETCH(QString, result);
+
+    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+    RunCompute(order, typed);
+    const QString after = Form2->Memo1->toPlainText();
+    if (result.isEmpty())
+        QCOMPARE(after, read);
+    else
+        QCOMPARE(EditorLines().first(), result);
+
+    Form2->Memo1->setFocus();
+    if (!result.isEmpty()) {
+        PressUndo();
+        QCOMPARE(Form2->Memo1->toPlainText(), read);
+    }
+    PressUndo();
+    QCOMPARE(Form2->Memo1->toPlainText(), typed);
+    PressUndo(); // nothing more: the typed text was set at once
+    QCOMPARE(Form2->Memo1->toPlainText(), typed);
+
+    QTest::keyClick(Form2->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Form2->Memo1->toPlainText(), read);
+    QTest::keyClick(Form2->Memo1, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Form2->Memo1->toPlainText(), after);
+    Form2->Edit2->setText(DefaultResultPath());
+}
+
+void TestMainWindow::undoAfterExampleOrClear()
+{
+    Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
+    QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
+    Form2->Memo1->setFocus();
+    PressUndo();
+    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("typed by the user"));
+
+    QTest::mouseClick(Form2->BitBtn3, Qt::LeftButton);
+    QCOMPARE(Form2->Memo1->toPlainText(), QString());
+    PressUndo();
+    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("typed by the user"));
+}
+
+// A command with one box per bad line: every box of the series, and the
+// safety net's, stands over the main window and carries its icon.
+void TestMainWindow::boxesOfASeriesStandOverTheWindow()
+{
+    {
+        BoxRecorder recorder;
+        Form2->Edit1->setText(QStringLiteral("3"));
+        Form2->Memo1->setPlainText(QStringLiteral("1 ,\n2 ,\n3 ,"));
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QCOMPARE(recorder.boxes.size(), 3);
+        QVERIFY(recorder.allAreErrorBoxes());
+        QVERIFY(recorder.allStandOver(Form2));
+    }
+    BoxRecorder safetyNet;
+    RunGuarded([] { throw std::runtime_error("Coś poszło nie tak"); });
+    QCOMPARE(safetyNet.boxes.size(), 1);
+    QVERIFY(safetyNet.allStandOver(Form2));
 }
 
 void TestMainWindow::closeAccelerator()

@@ -21,7 +21,8 @@ void BoxRecorder::closeModalBox()
         buttons |= box->standardButton(button);
         buttonTexts.append(button->text());
     }
-    boxes.append({box->windowTitle(), box->icon(), box->text(), buttons, buttonTexts});
+    boxes.append({box->windowTitle(), box->icon(), box->text(), buttons, buttonTexts, box->parentWidget(),
+                  box->windowModality(), box->frameGeometry(), box->windowIcon().pixmap(48, 48).toImage()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else
@@ -41,6 +42,18 @@ bool BoxRecorder::allAreErrorBoxes() const
     for (const RecordedBox &box : boxes) {
         if (box.caption != QStringLiteral("BŁĄD !!!") || box.icon != QMessageBox::Critical
             || box.buttons != QMessageBox::Ok)
+            return false;
+    }
+    return true;
+}
+
+bool BoxRecorder::allStandOver(const QWidget *window) const
+{
+    const QPoint centre = window->frameGeometry().center();
+    const QImage icon = window->windowIcon().pixmap(48, 48).toImage();
+    for (const RecordedBox &box : boxes) {
+        if (box.owner != window || box.modality != Qt::ApplicationModal || box.windowIcon != icon
+            || (box.frame.center() - centre).manhattanLength() > 8)
             return false;
     }
     return true;

@@ -1,8 +1,10 @@
 // Closes the modal boxes that a command shows and records what they said.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -13,6 +15,10 @@ struct RecordedBox {
     QString text;
     QMessageBox::StandardButtons buttons;
     QStringList buttonTexts;
+    QWidget *owner;
+    Qt::WindowModality modality;
+    QRect frame; // on the screen
+    QImage windowIcon;
 };
 
 // While it lives, every modal message box is recorded and closed with its
@@ -28,6 +34,9 @@ public:
     // Whether every box was the program's error box: caption "BŁĄD !!!",
     // the error icon and a single OK button.
     bool allAreErrorBoxes() const;
+    // Whether every box was owned by `window`, application-modal, centred
+    // over it (within a frame's width) and carried its icon.
+    bool allStandOver(const QWidget *window) const;
 
 private:
     void closeModalBox();
