@@ -1,6 +1,15 @@
 // The whole Compute command through the real window (offscreen), beside its
 // parts: reading the editor, the inversion, the result file, the report.
+//
+// BM_ComputeCommand counts the command as the user waits for it: from the
+// click until the events it posted (the repaint that shows the report) are
+// processed. Within each iteration it also times the plain double inversion
+// of the same order, and reports the command in units of it (`units`), which
+// stays steady on a loaded machine:
+//   build/bench/bench_compute_command --benchmark_filter=ComputeCommand --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "app/form2.h"
+#include "bench/plain_double_inversion.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/read_matrix.h"
 #include "matrix/workspace.h"
@@ -38,16 +48,38 @@ void Prepare(int n)
     Form2->Memo1->setPlainText(EditorText(n));
 }
 
-// Editor text in; result file and report out.
+// Editor text in; result file and report out. Setting the text, as the user
+// types it, is not counted.
 void BM_ComputeCommand(benchmark::State &state)
 {
+    using Clock = std::chrono::steady_clock;
     const int n = static_cast<int>(state.range(0));
     const QString text = EditorText(n);
+    const TMatrix yardstickInput = TestMatrix(n);
+    TMatrix yardstick;
     Prepare(n);
+    Clock::duration command{};
+    Clock::duration plain{};
     for (auto _ : state) {
         Form2->Memo1->setPlainText(text);
+        QApplication::processEvents();
+
+        const Clock::time_point start = Clock::now();
         Form2->Button1->click();
+        QApplication::processEvents();
+        const Clock::time_point middle = Clock::now();
+        yardstick = yardstickInput;
+        benchmark::DoNotOptimize(InvertInDouble(yardstick, n));
+        benchmark::ClobberMemory();
+        const Clock::time_point end = Clock::now();
+
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        command += middle - start;
+        plain += end - middle;
     }
+    state.counters["units"] = static_cast<double>(command.count()) / static_cast<double>(plain.count());
+    state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count()
+                                 / static_cast<double>(state.iterations());
 }
 
 // The editor filled with an order-n matrix, read into `local`.
@@ -106,7 +138,7 @@ void BM_ShowResult(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ComputeCommand)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeCommand)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMatrix)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InvertMatrix)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveResult)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);

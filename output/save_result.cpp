@@ -56,8 +56,9 @@ void SaveResult()
         if (inverted) {
             for (int i = 1; i <= MatrixOrder; ++i) {
                 QByteArray line;
+                line.reserve(9 * MatrixOrder); // fields of 8 and their spaces
                 for (int j = 1; j <= MatrixOrder; ++j) {
-                    line += ResultField(WorkMatrix(i, j)).toLatin1();
+                    AppendResultField(line, WorkMatrix(i, j));
                     line += ' ';
                 }
                 file.Write(line);

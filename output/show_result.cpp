@@ -15,10 +15,11 @@ namespace {
 QString RowLine(const TMatrix &m, int row, int decimals, QChar separator)
 {
     QString line;
+    line.reserve(MatrixOrder * 12); // one-digit elements, 10 or 11 characters
     for (int j = 1; j <= MatrixOrder; ++j) {
         const double value = m(row, j);
-        line += QString(value < 0 ? 5 : 6, QLatin1Char(' '));
-        line += ReportNumber(value, decimals, separator);
+        line += QLatin1StringView("      ", value < 0 ? 5 : 6);
+        AppendReportNumber(line, value, decimals, separator);
     }
     return line;
 }

@@ -34,9 +34,16 @@ namespace {
 // Where a line added last leaves the caret: after it, in view.
 void LeaveCaretAtEnd(QPlainTextEdit *memo)
 {
+    // Scrolled first, so that the caret's place is measured from a top line
+    // near the end. A jump of the view lays out every line it passes over,
+    // only to move the picture; with the view's updates off it just jumps,
+    // and the view is repainted whole afterwards anyway.
+    QScrollBar *bar = memo->verticalScrollBar();
+    memo->viewport()->setUpdatesEnabled(false);
+    bar->setValue(bar->maximum());
+    memo->viewport()->setUpdatesEnabled(true);
     memo->moveCursor(QTextCursor::End);
     // ensureCursorVisible stops one line short of the end.
-    QScrollBar *bar = memo->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 

@@ -1,6 +1,9 @@
 #include "platform/report_number.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "platform/exact_decimal.h"
 
@@ -8,39 +11,85 @@ namespace {
 
 constexpr int GeneralDigits = 15;
 
-QString GeneralForm(double magnitude, QChar separator)
+void AppendGeneralForm(QString &text, double magnitude, QChar separator)
 {
     SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), GeneralDigits);
     while (rounded.digits.size() > 1 && rounded.digits.back() == '0')
         rounded.digits.pop_back();
-    QString text(QLatin1Char(rounded.digits[0]));
-    if (rounded.digits.size() > 1)
-        text += separator + QString::fromLatin1(rounded.digits.substr(1));
-    return text + QLatin1Char('E') + QString::number(rounded.exponent);
+    text += QLatin1Char(rounded.digits[0]);
+    if (rounded.digits.size() > 1) {
+        text += separator;
+        text += QLatin1StringView(rounded.digits.data() + 1, static_cast<qsizetype>(rounded.digits.size() - 1));
+    }
+    text += QLatin1Char('E');
+    text += QString::number(rounded.exponent);
 }
 
 } // namespace
 
-QString ReportNumber(double value, int decimals, QChar separator)
+void AppendReportNumber(QString &text, double value, int decimals, QChar separator)
 {
-    const QString sign = std::signbit(value) ? QStringLiteral("-") : QString();
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return sign + QStringLiteral("INF");
+    const bool negative = std::signbit(value);
+    if (std::isnan(value)) {
+        text += QLatin1StringView("NAN");
+        return;
+    }
+    if (std::isinf(value)) {
+        text += QLatin1StringView(negative ? "-INF" : "INF");
+        return;
+    }
 
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e18)
-        return sign + GeneralForm(magnitude, separator);
+    if (magnitude >= 1e18) {
+        if (negative)
+            text += QLatin1Char('-');
+        AppendGeneralForm(text, magnitude, separator);
+        return;
+    }
 
     // 100 and 1000 have 7 significant bits at most, so the product fits the
     // 64-bit significand exactly and roundl decides halfway cases on the true
     // value; printf would round them to even.
     Q_ASSERT(decimals == 2 || decimals == 3);
-    const long double scale = decimals == 3 ? 1000.0L : 100.0L;
-    const long double scaled = std::roundl(magnitude * scale);
-    QString digits = QString::fromStdString(ExactIntegerDigits(scaled));
-    digits = digits.rightJustified(decimals + 1, QLatin1Char('0'));
-    digits.insert(digits.size() - decimals, separator);
-    return scaled == 0.0L ? digits : sign + digits;
+    const long double scaled = std::roundl(magnitude * (decimals == 3 ? 1000.0L : 100.0L));
+    if (scaled == 0.0L) {
+        text += QLatin1Char('0');
+        text += separator;
+        text += QLatin1StringView("000", decimals);
+        return;
+    }
+    if (negative)
+        text += QLatin1Char('-');
+
+    // An order-50 report has 5000 numbers: their digits go straight into the
+    // line, with no string of their own.
+    char buffer[24];
+    std::string wide;
+    const char *digits = buffer;
+    qsizetype length;
+    if (scaled < 0x1p64L) {
+        length = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(scaled)).ptr - buffer;
+    } else {
+        wide = ExactIntegerDigits(scaled);
+        digits = wide.data();
+        length = static_cast<qsizetype>(wide.size());
+    }
+    // At least one integer digit: "0,05", not ",05".
+    if (length > decimals) {
+        text += QLatin1StringView(digits, length - decimals);
+        text += separator;
+        text += QLatin1StringView(digits + length - decimals, decimals);
+    } else {
+        text += QLatin1Char('0');
+        text += separator;
+        text += QLatin1StringView("000", decimals - length);
+        text += QLatin1StringView(digits, length);
+    }
+}
+
+QString ReportNumber(double value, int decimals, QChar separator)
+{
+    QString text;
+    AppendReportNumber(text, value, decimals, separator);
+    return text;
 }

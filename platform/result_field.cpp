@@ -1,47 +1,91 @@
 #include "platform/result_field.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/exact_decimal.h"
 
 namespace {
 
-constexpr int FieldWidth = 8;
+constexpr qsizetype FieldWidth = 8;
 
-QString ExponentForm(bool negative, double magnitude)
+void AppendAligned(QByteArray &line, const char *text, qsizetype length)
+{
+    if (length < FieldWidth)
+        line.append(FieldWidth - length, ' ');
+    line.append(text, length);
+}
+
+void AppendExponentForm(QByteArray &line, bool negative, double magnitude)
 {
     const SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), 2);
-    QString text;
-    text += QLatin1Char(negative ? '-' : ' ');
-    text += QLatin1Char(rounded.digits[0]);
-    text += QLatin1Char('.');
-    text += QLatin1Char(rounded.digits[1]);
-    text += QLatin1Char('E');
-    text += QLatin1Char(rounded.exponent < 0 ? '-' : '+');
-    text += QString::number(std::abs(rounded.exponent)).rightJustified(4, QLatin1Char('0'));
-    return text;
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%c%c.%cE%c%04d", negative ? '-' : ' ', rounded.digits[0],
+                                     rounded.digits[1], rounded.exponent < 0 ? '-' : '+', std::abs(rounded.exponent));
+    line.append(text, length);
 }
 
 } // namespace
 
-QString ResultField(double value)
+void AppendResultField(QByteArray &line, double value)
 {
     const bool negative = std::signbit(value);
-    const QString sign = negative ? QStringLiteral("-") : QString();
     if (std::isnan(value))
-        return QStringLiteral("NAN").rightJustified(FieldWidth);
+        return AppendAligned(line, "NAN", 3);
     if (std::isinf(value))
-        return (sign + QStringLiteral("INF")).rightJustified(FieldWidth);
+        return negative ? AppendAligned(line, "-INF", 4) : AppendAligned(line, "INF", 3);
 
     const double magnitude = std::fabs(value);
     if (magnitude >= std::ldexp(1.0, 120))
-        return ExponentForm(negative, magnitude);
+        return AppendExponentForm(line, negative, magnitude);
 
     // The product is exact in long double (53 + 7 bits), so roundl decides
     // halfway cases on the true value; printf would round them to even.
-    QString digits = QString::fromStdString(ExactIntegerDigits(std::roundl(magnitude * 100.0L)));
-    digits = digits.rightJustified(3, QLatin1Char('0'));
-    digits.insert(digits.size() - 2, QLatin1Char('.'));
-    return (sign + digits).rightJustified(FieldWidth);
+    const long double scaled = std::roundl(magnitude * 100.0L);
+    std::string wide;
+    const char *digits;
+    qsizetype length;
+    char buffer[24];
+    if (scaled < 0x1p64L) {
+        // An order-50 file has 2500 fields: the common case builds none.
+        length = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(scaled)).ptr - buffer;
+        digits = buffer;
+    } else {
+        wide = ExactIntegerDigits(scaled);
+        digits = wide.data();
+        length = static_cast<qsizetype>(wide.size());
+    }
+
+    // Sign, integer digits (at least "0"), point, two decimals; below 2^120
+    // times 100 there are at most 39 digits.
+    char field[48];
+    char *p = field;
+    if (negative)
+        *p++ = '-';
+    if (length <= 2) {
+        *p++ = '0';
+        *p++ = '.';
+        if (length == 1)
+            *p++ = '0';
+        for (qsizetype i = 0; i < length; ++i)
+            *p++ = digits[i];
+    } else {
+        for (qsizetype i = 0; i < length - 2; ++i)
+            *p++ = digits[i];
+        *p++ = '.';
+        *p++ = digits[length - 2];
+        *p++ = digits[length - 1];
+    }
+    AppendAligned(line, field, p - field);
+}
+
+QString ResultField(double value)
+{
+    QByteArray field;
+    AppendResultField(field, value);
+    return QString::fromLatin1(field);
 }

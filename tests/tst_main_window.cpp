@@ -20,6 +20,7 @@
 #include "app/guarded_handler.h"
 #include "matrix/workspace.h"
 #include "platform/app_dir.h"
+#include "platform/memo_lines.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -100,6 +101,7 @@ private slots:
     void undoBringsBackTheMatrix();
     void undoAfterExampleOrClear();
     void boxesOfASeriesStandOverTheWindow();
+    void editorDrawsAsShaped();
     void closeAccelerator(); // last: the window is closed afterwards
 
 private:
@@ -562,6 +564,29 @@ void TestMainWindow::boxesOfASeriesStandOverTheWindow()
     RunGuarded([] { throw std::runtime_error("Coś poszło nie tak"); });
     QCOMPARE(safetyNet.boxes.size(), 1);
     QVERIFY(safetyNet.allStandOver(Form2));
+}
+
+// The editor skips text shaping, which lays out long report lines in half the
+// time; with the monospace stand-in (no kerning, no ligatures) the picture
+// must be the one that shaping gives.
+void TestMainWindow::editorDrawsAsShaped()
+{
+    QPlainTextEdit *memo = Form2->Memo1;
+    QVERIFY(memo->font().styleStrategy() & QFont::PreferNoShaping);
+    cleanExampleFiles();
+    QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+    MemoAppendLine(memo, QStringLiteral("Macierz osobliwa !!! Źle podane dane, -0,018 1E20"));
+    Form2->Edit1->setFocus(); // no caret in either picture
+    const QImage unshaped = memo->grab().toImage();
+
+    const QFont font = memo->font();
+    QFont shaped = font;
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    memo->setFont(shaped);
+    const QImage withShaping = memo->grab().toImage();
+    memo->setFont(font);
+    QVERIFY(unshaped == withShaping);
+    cleanExampleFiles();
 }
 
 void TestMainWindow::closeAccelerator()
