@@ -15,3 +15,6 @@ set(installed "${prefix}/${APPS_DIR}/${DESKTOP_NAME}")
 set(target "$ENV{DESTDIR}${installed}")
 message(STATUS "Installing: ${target}")
 file(WRITE "${target}" "${entry}")
+# file(WRITE) leaves no trace in install_manifest.txt, which file(INSTALL)
+# fills; like its entries, this one leaves DESTDIR out.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${installed}")
