@@ -38,7 +38,7 @@ run: build
 
 # Into PREFIX (default ~/.local): program, icon, menu entry, metainfo.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
