@@ -8,7 +8,7 @@ JOBS     ?= $(shell nproc)
 PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev qt6-translations-l10n \
             desktop-file-utils appstream xvfb xdotool clang libclang-rt-14-dev
 
-.PHONY: all deps build run install test test-sanitizers bench screenshot clean
+.PHONY: all deps build run install uninstall test test-sanitizers bench screenshot clean
 
 all: build
 
@@ -38,7 +38,12 @@ run: build
 
 # Into PREFIX (default ~/.local): program, icon, menu entry, metainfo.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
+
+# Removes the files that `make install` put into PREFIX, by the record that
+# the install left in the build tree; directories stay. Builds nothing.
+uninstall:
+	cmake -D "BUILD_DIR=$(BUILD)" -D "PREFIX=$(PREFIX)" -P resources/uninstall.cmake
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
