@@ -1,20 +1,33 @@
 # The two set-up commands: `make run` and `make test`. Each first installs the
-# Debian packages that are missing (as root), then builds out of tree.
+# Debian packages that it needs and are missing (as root), then builds out of
+# tree: `make run` only the program, `make test` everything.
 
 BUILD    ?= build
 SAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 PREFIX   ?= $(HOME)/.local
 JOBS     ?= $(shell nproc)
-PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev qt6-translations-l10n \
-            desktop-file-utils appstream xvfb xdotool clang libclang-rt-14-dev
 
-.PHONY: all deps build run install uninstall test test-sanitizers bench screenshot clean
+# What building and running the program needs: compiler, CMake, Qt, the
+# stand-in fonts and Qt's Polish texts.
+RUN_PACKAGES   := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
+BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev
+FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
+# The tests build the benchmarks too, run the short fuzz pass, and check the
+# installed program on an X server and with the desktop's validators.
+TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xvfb xdotool
+
+.PHONY: all deps deps-run deps-bench deps-fuzz deps-test program build run install uninstall test \
+        test-sanitizers bench screenshot clean
 
 all: build
 
-deps:
+# $(call install-missing,packages): installs those that are missing. A build
+# tree configured before they came would not see them (find_package looks at
+# configure time), so every tree that exists is configured again then.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -25,19 +38,39 @@ deps:
 	  echo "Installing:$$missing"; \
 	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing \
 	    || { echo "Could not install:$$missing"; exit 1; }; \
+	  for tree in "$(BUILD)" "$(SAN_BUILD)"; do \
+	    [ ! -f "$$tree/CMakeCache.txt" ] || cmake -S . -B "$$tree" >/dev/null || exit 1; \
+	  done; \
+	  [ ! -f "$(FUZZ_BUILD)/CMakeCache.txt" ] || cmake -S fuzz -B "$(FUZZ_BUILD)" >/dev/null || exit 1; \
 	fi
+endef
 
-$(BUILD)/CMakeCache.txt: | deps
+deps-run:
+	$(call install-missing,$(RUN_PACKAGES))
+deps-bench:
+	$(call install-missing,$(BENCH_PACKAGES))
+deps-fuzz:
+	$(call install-missing,$(FUZZ_PACKAGES))
+deps-test:
+	$(call install-missing,$(TEST_PACKAGES))
+deps: deps-test
+
+$(BUILD)/CMakeCache.txt: | deps-run
 	cmake -S . -B $(BUILD)
 
-build: deps $(BUILD)/CMakeCache.txt
+# The core library and the program, nothing else.
+program: deps-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target macierz-odwrotna
+
+# Everything: the program, the tests and the benchmarks.
+build: deps-test $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	./$(BUILD)/macierz-odwrotna
 
 # Into PREFIX (default ~/.local): program, icon, menu entry, metainfo.
-install: build
+install: program
 	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
 
 # Removes the files that `make install` put into PREFIX, by the record that
@@ -51,17 +84,21 @@ test: build
 	$(MAKE) --no-print-directory fuzz-short
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitizers: deps
+test-sanitizers: deps-test
 	cmake -S . -B $(SAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
-	for b in $(BUILD)/bench/bench_*; do $$b; done
+BENCHMARKS := bench_invert_matrix bench_compute_command
 
-screenshot: build
-	cmake --build $(BUILD) --target screenshot
+# Named one by one: a tree that found no benchmark library fails loudly here.
+bench: deps-bench $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target $(BENCHMARKS)
+	for b in $(BENCHMARKS); do ./$(BUILD)/bench/$$b || exit 1; done
+
+screenshot: deps-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target screenshot
 	# Run from a neutral folder: the window shows its own directory.
 	dir=/tmp/macierz-odwrotna && rm -rf $$dir && mkdir $$dir && cp $(BUILD)/screenshot $$dir/ && \
 	QT_QPA_PLATFORM=offscreen LC_ALL=pl_PL.UTF-8 $$dir/screenshot $(CURDIR)/docs/screenshot.png; \
@@ -74,14 +111,12 @@ clean:
 # FUZZ_SECONDS on a copy of the seed corpus in the build tree, which keeps
 # what the runs find. The first failing input is saved in
 # $(FUZZ_BUILD)/artifacts/. `make fuzz-short` is the quick pass.
-FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix
 
 .PHONY: fuzz fuzz-short
 
-fuzz: deps
-	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ and libFuzzer: apt-get install clang libclang-rt-14-dev"; exit 1; }
+fuzz: deps-fuzz
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@# Every target keeps libFuzzer's leak check (no -detect_leaks=0). Qt's
