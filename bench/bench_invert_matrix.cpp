@@ -1,76 +1,19 @@
 // InvertMatrix against the same algorithm in plain double arithmetic, on
 // well-conditioned integer matrices.
+//
+// BM_RatioToPlainDouble runs both on the same matrix within each iteration
+// and reports their ratio, which stays steady on a loaded machine where the
+// separate timings of BM_InvertMatrix and BM_PlainDouble drift:
+//   build/bench/bench_invert_matrix --benchmark_filter=Ratio --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstring>
+#include <chrono>
 
+#include "bench/plain_double_inversion.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
 
 namespace {
-
-// Diagonally dominant, so every order is invertible and well conditioned.
-TMatrix TestMatrix(int n)
-{
-    TMatrix m{};
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c)
-            m(r, c) = ((r * 7 + c * 13) % 19) - 9 + (r == c ? 10 * n : 0);
-    }
-    return m;
-}
-
-// The exchange steps with every intermediate rounded to double.
-bool InvertInDouble(TMatrix &a, int n)
-{
-    bool used[MaxOrder + 1] = {};
-    int pivotColumn[MaxOrder + 1];
-    for (int k = 1; k <= n; ++k) {
-        double best = 0.0;
-        int c = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (!used[j] && std::fabs(a(k, j)) > best) {
-                best = std::fabs(a(k, j));
-                c = j;
-            }
-        }
-        if (best < 1e-7)
-            return false;
-        const double p = a(k, c);
-        for (int i = 1; i <= n; ++i) {
-            if (i == k)
-                continue;
-            for (int j = 1; j <= n; ++j) {
-                if (j != c)
-                    a(i, j) = a(i, j) - (a(k, j) * a(i, c)) / p;
-            }
-        }
-        for (int i = 1; i <= n; ++i) {
-            if (i != k)
-                a(i, c) = -a(i, c) / p;
-        }
-        for (int j = 1; j <= n; ++j) {
-            if (j != c)
-                a(k, j) = a(k, j) / p;
-        }
-        a(k, c) = 1.0 / p;
-        pivotColumn[k] = c;
-        used[c] = true;
-    }
-    TMatrix scratch;
-    std::memcpy(&scratch, &a, sizeof a);
-    for (int k = 1; k <= n; ++k) {
-        for (int j = 1; j <= n; ++j)
-            a(pivotColumn[k], j) = scratch(k, j);
-    }
-    std::memcpy(&scratch, &a, sizeof a);
-    for (int k = 1; k <= n; ++k) {
-        for (int i = 1; i <= n; ++i)
-            a(i, k) = scratch(i, pivotColumn[k]);
-    }
-    return true;
-}
 
 void BM_InvertMatrix(benchmark::State &state)
 {
@@ -97,8 +40,40 @@ void BM_PlainDouble(benchmark::State &state)
     }
 }
 
+// Counters: `ratio`, the time of InvertMatrix over that of the plain double
+// loop, and the mean time of each in microseconds.
+void BM_RatioToPlainDouble(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const int n = static_cast<int>(state.range(0));
+    const TMatrix input = TestMatrix(n);
+    TMatrix a;
+    Clock::duration extended{};
+    Clock::duration plain{};
+    MatrixOrder = n;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        WorkMatrix = input;
+        benchmark::DoNotOptimize(InvertMatrix());
+        benchmark::ClobberMemory();
+        const Clock::time_point middle = Clock::now();
+        a = input;
+        benchmark::DoNotOptimize(InvertInDouble(a, n));
+        benchmark::ClobberMemory();
+        extended += middle - start;
+        plain += Clock::now() - middle;
+    }
+    MatrixOrder = 0;
+
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ratio"] = static_cast<double>(extended.count()) / static_cast<double>(plain.count());
+    state.counters["extended_us"] = std::chrono::duration<double, std::micro>(extended).count() / iterations;
+    state.counters["double_us"] = std::chrono::duration<double, std::micro>(plain).count() / iterations;
+}
+
 } // namespace
 
 BENCHMARK(BM_InvertMatrix)->Arg(10)->Arg(25)->Arg(50);
 BENCHMARK(BM_PlainDouble)->Arg(10)->Arg(25)->Arg(50);
+BENCHMARK(BM_RatioToPlainDouble)->Arg(10)->Arg(25)->Arg(50);
 BENCHMARK_MAIN();
