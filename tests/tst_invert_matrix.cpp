@@ -5,10 +5,12 @@
 #include <QTest>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "matrix/invert_matrix.h"
@@ -188,7 +190,8 @@ private slots:
     void extendedPrecisionDigits();
     void thresholdBoundary_data();
     void thresholdBoundary();
-    void overflowRaises();
+    void overflow_data();
+    void overflow();
     void orderZeroOrLess();
     void matchesReference_data();
     void matchesReference();
@@ -296,19 +299,68 @@ void TestInvertMatrix::thresholdBoundary()
         QCOMPARE(WorkMatrix(1, 1), pivot);
 }
 
-void TestInvertMatrix::overflowRaises()
+void TestInvertMatrix::overflow_data()
 {
+    QTest::addColumn<Cells>("input"); // 2 x 2
+    QTest::addColumn<bool>("raisedBefore"); // the caller left the flag raised
+    QTest::addColumn<bool>("overflows");
+
+    constexpr double largest = std::numeric_limits<double>::max();
+    // Step 1 pivots on column 1 (a tie takes the lower column); the update of
+    // (2, 2) overflows.
+    QTest::newRow("element update") << Cells{1, 1, -1e308, 1e308} << false << true;
+    // The largest double plus half its last place: a tie, rounded to the even
+    // neighbour, which is infinity.
+    QTest::newRow("element update, tie at the limit")
+        << Cells{1, 1, -0x1p970, largest} << false << true;
+    // Below the tie it rounds to the largest double.
+    QTest::newRow("element update, just below the limit")
+        << Cells{1, 1, -0x1p969, largest} << false << false;
     // Step 1 divides 1e308 in the pivot column by 1e-6.
-    TMatrix a = Filled(2, Cells{1e-6, 0, 1e308, 1});
-    QVERIFY_THROWS_EXCEPTION(EOverflow, InvertInPlace(a, 2));
-    QCOMPARE(a(2, 1), 1e308); // the value that overflowed is not stored
-    QVERIFY(OutsideUntouched(a, 2));
+    QTest::newRow("pivot column") << Cells{1e-6, 0, 1e308, 1} << false << true;
+    // Step 1 leaves -1e308 in row 2; step 2 divides it, in the pivot row, by
+    // 1e-6.
+    QTest::newRow("pivot row, step 2") << Cells{1, 0, 1e308, 1e-6} << false << true;
+    // The pivot itself cannot overflow: |1 / p| <= 1e7.
+
+    QTest::newRow("flag raised by the caller") << Cells{1, 2, 3, 4} << true << false;
+    QTest::newRow("flag raised by the caller, overflow") << Cells{1e-6, 0, 1e308, 1} << true << true;
+}
+
+// An overflow raises EOverflow, wherever in the step it happens; otherwise
+// the result is that of the reference kernel, bit for bit.
+void TestInvertMatrix::overflow()
+{
+    QFETCH(Cells, input);
+    QFETCH(bool, raisedBefore);
+    QFETCH(bool, overflows);
+
+    const TMatrix start = Filled(2, input);
+    if (raisedBefore)
+        std::feraiseexcept(FE_OVERFLOW);
+    const Run got = Invert(InvertInPlace, start, 2);
+    if (raisedBefore)
+        std::feraiseexcept(FE_OVERFLOW);
+    const Run expected = Invert(reference::InvertInPlace, start, 2);
+
+    QCOMPARE(Name(got.outcome), Name(overflows ? Outcome::Overflow : Outcome::Invertible));
+    QCOMPARE(Name(expected.outcome), Name(got.outcome));
+    QVERIFY(OutsideUntouched(got.m, 2));
+    if (!overflows) {
+        for (int i = 0; i < 4; ++i) {
+            const int r = i / 2 + 1;
+            const int c = i % 2 + 1;
+            QCOMPARE(Hex(got.m(r, c)), Hex(expected.m(r, c)));
+        }
+    }
 
     // An overflow reaches the caller of InvertMatrix too.
-    WorkMatrix = Filled(2, Cells{1e-6, 0, 1e308, 1});
-    MatrixOrder = 2;
-    QVERIFY_THROWS_EXCEPTION(EOverflow, InvertMatrix());
-    MatrixOrder = 0;
+    if (overflows) {
+        WorkMatrix = start;
+        MatrixOrder = 2;
+        QVERIFY_THROWS_EXCEPTION(EOverflow, InvertMatrix());
+        MatrixOrder = 0;
+    }
 }
 
 void TestInvertMatrix::orderZeroOrLess()
