@@ -1,5 +1,6 @@
 #include "matrix/invert_matrix.h"
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -18,14 +19,11 @@ EOverflow::EOverflow()
 
 namespace {
 
-// Rounds an extended result to double for storing; a value beyond the
-// range of a double is an error, and nothing is stored then.
-inline double Store(long double value)
+// Sub-step 1 for one element: the product, then its quotient by the pivot,
+// then the difference, each rounded to extended; to double only when stored.
+inline double Eliminated(double aij, double akj, long double aic, long double p)
 {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throw EOverflow();
-    return stored;
+    return static_cast<double>(static_cast<long double>(aij) - (static_cast<long double>(akj) * aic) / p);
 }
 
 } // namespace
@@ -46,6 +44,17 @@ bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn)
     std::uint8_t PivotColumn[MaxOrder + 1];
     for (bool &used : ColumnUsed)
         used = false;
+
+    // The stores of a step round to double without a test each: a value
+    // beyond the range of a double raises the overflow flag, and the step
+    // ends by looking at it. No value stored in a step is read in the same
+    // step, so an infinity goes no further; and as the stores go to the
+    // caller's memory, which the library call might read, the compiler keeps
+    // them before it. The flag must be clear at the start; a step that finds
+    // it raised ends the call, so once is enough. Clearing reloads the whole
+    // x87 environment, as slow as dozens of element updates: only if raised.
+    if (std::fetestexcept(FE_OVERFLOW))
+        std::feclearexcept(FE_OVERFLOW);
 
     // 3. One exchange step per row, rows strictly in order.
     for (int k = 1; k <= n; ++k) {
@@ -70,22 +79,23 @@ bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn)
             if (i == k)
                 continue;
             const long double aic = a(i, c);
-            for (int j = 1; j <= n; ++j) {
-                if (j == c)
-                    continue;
-                const long double product = static_cast<long double>(a(k, j)) * aic;
-                a(i, j) = Store(static_cast<long double>(a(i, j)) - product / p);
-            }
+            for (int j = 1; j < c; ++j)
+                a(i, j) = Eliminated(a(i, j), a(k, j), aic, p);
+            for (int j = c + 1; j <= n; ++j)
+                a(i, j) = Eliminated(a(i, j), a(k, j), aic, p);
         }
         for (int i = 1; i <= n; ++i) {
             if (i != k)
-                a(i, c) = Store(-static_cast<long double>(a(i, c)) / p);
+                a(i, c) = static_cast<double>(-static_cast<long double>(a(i, c)) / p);
         }
         for (int j = 1; j <= n; ++j) {
             if (j != c)
-                a(k, j) = Store(static_cast<long double>(a(k, j)) / p);
+                a(k, j) = static_cast<double>(static_cast<long double>(a(k, j)) / p);
         }
-        a(k, c) = Store(1.0L / p);
+        a(k, c) = static_cast<double>(1.0L / p);
+        // An overflow in any of the four sub-steps.
+        if (std::fetestexcept(FE_OVERFLOW))
+            throw EOverflow();
 
         // 3.4 Record the step.
         PivotColumn[k] = static_cast<std::uint8_t>(c);
