@@ -11,19 +11,24 @@
 
 #include "app/guarded_handler.h"
 #include "platform/decimal_separator.h"
+#include "platform/stand_in_fonts.h"
 
 TForm2 *Form2 = nullptr;
 
 namespace {
 
-// The layout names the fonts it was drawn with; where they are missing the
-// closest installed family takes their place.
-void SubstituteMissingFonts()
+// The layout was drawn in Tahoma 8 pt, its editor in Courier New 8 pt; where
+// they are missing the closest installed family takes their place.
+QFont LayoutFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    return StandInFont(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+                       8);
+}
+
+QFont EditorFont()
+{
+    return StandInFont(QStringLiteral("Courier New"),
+                       {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 8);
 }
 
 // A caption drawn in a wider stand-in font would be cut at the width laid
@@ -40,8 +45,10 @@ void WidenToCaption(QWidget *control)
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
-    SubstituteMissingFonts();
+    // Before the controls exist, so that they are laid out in it from the start.
+    setFont(LayoutFont());
     setupUi(this);
+    Memo1->setFont(EditorFont());
     ReadDecimalSeparator();
 
     // Fixed single border: no resizing, no maximise button.

@@ -55,6 +55,8 @@ private slots:
     void restoredWindowKeepsFields();
     void escapeAndEnterDoNothing();
     void errorEscapingACommand();
+    void standInFonts_data();
+    void standInFonts();
     void closeAccelerator(); // last: the window is closed afterwards
 
 private:
@@ -174,7 +176,6 @@ void TestMainWindow::editorSettings()
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(memo->tabChangesFocus());
-    QCOMPARE(memo->font().family(), QStringLiteral("Courier New"));
     QVERIFY(QFontInfo(memo->font()).fixedPitch()); // a monospace stands in for it
     QCOMPARE(Form2->Label2->buddy(), memo);
     QCOMPARE(Form2->Label3->buddy(), Form2->Edit1);
@@ -345,6 +346,38 @@ void TestMainWindow::errorEscapingACommand()
     // The window goes on working.
     QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
+}
+
+// The window is drawn in the font that substituting for the layout's
+// families gives.
+void TestMainWindow::standInFonts_data()
+{
+    QTest::addColumn<QString>("control"); // empty for the window
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("standIns");
+
+    const QStringList sans{"Liberation Sans", "DejaVu Sans"};
+    QTest::newRow("window") << "" << "Tahoma" << sans;
+    QTest::newRow("caption") << "Label2" << "Tahoma" << sans;
+    QTest::newRow("button") << "BitBtn1" << "Tahoma" << sans;
+    QTest::newRow("editor") << "Memo1" << "Courier New" << QStringList{"Liberation Mono", "DejaVu Sans Mono"};
+}
+
+void TestMainWindow::standInFonts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(QStringList, standIns);
+
+    QFont::insertSubstitutions(family, standIns);
+    const QFont substituted(family, 8);
+    const QFontInfo expected(substituted);
+    const QFontInfo actual((control.isEmpty() ? static_cast<QWidget *>(Form2) : Control(control))->font());
+    QCOMPARE(actual.family(), expected.family());
+    QCOMPARE(actual.styleName(), expected.styleName());
+    QCOMPARE(actual.pointSize(), 8);
+    QCOMPARE(actual.fixedPitch(), expected.fixedPitch());
+    QFont::removeSubstitutions(family);
 }
 
 void TestMainWindow::closeAccelerator()
