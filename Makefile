@@ -6,7 +6,7 @@ SAN_BUILD ?= build-asan
 PREFIX   ?= $(HOME)/.local
 JOBS     ?= $(shell nproc)
 PACKAGES := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core libbenchmark-dev qt6-translations-l10n \
-            desktop-file-utils appstream xvfb xdotool clang libclang-rt-14-dev
+            desktop-file-utils appstream xvfb xdotool clang libclang-rt-14-dev gtk-update-icon-cache
 
 .PHONY: all deps build run install test test-sanitizers bench screenshot clean
 

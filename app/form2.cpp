@@ -12,6 +12,7 @@
 #include "app/guarded_handler.h"
 #include "platform/decimal_separator.h"
 #include "platform/stand_in_fonts.h"
+#include "platform/stock_pictures.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -63,14 +64,14 @@ TForm2::TForm2(QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
 
     // Stock pictures: the desktop's icon theme where there is one.
-    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("application-exit"),
-                                      style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    const QIcon help = QIcon::fromTheme(QStringLiteral("help-contents"),
-                                        style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    BitBtn2->setIcon(help);
-    BitBtn4->setIcon(help);
-    BitBtn3->setIcon(
-        QIcon::fromTheme(QStringLiteral("view-refresh"), style()->standardIcon(QStyle::SP_BrowserReload)));
+    const QList<QIcon> pictures = StockPictures({{QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton},
+                                                 {QStringLiteral("help-contents"), QStyle::SP_MessageBoxQuestion},
+                                                 {QStringLiteral("view-refresh"), QStyle::SP_BrowserReload}},
+                                                style());
+    BitBtn1->setIcon(pictures[0]);
+    BitBtn2->setIcon(pictures[1]);
+    BitBtn4->setIcon(pictures[1]);
+    BitBtn3->setIcon(pictures[2]);
 
     Memo1->installEventFilter(this);
 

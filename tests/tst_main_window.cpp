@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <stdexcept>
@@ -55,6 +56,8 @@ private slots:
     void restoredWindowKeepsFields();
     void escapeAndEnterDoNothing();
     void errorEscapingACommand();
+    void pictures_data();
+    void pictures();
     void standInFonts_data();
     void standInFonts();
     void closeAccelerator(); // last: the window is closed afterwards
@@ -346,6 +349,43 @@ void TestMainWindow::errorEscapingACommand()
     // The window goes on working.
     QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
+}
+
+// The pictures as Qt's theme look-up and the style give them, in every mode
+// a button draws.
+void TestMainWindow::pictures_data()
+{
+    QTest::addColumn<QString>("control"); // empty for the window's own icon
+    QTest::addColumn<QIcon>("expected");
+
+    const QStyle *style = Form2->style();
+    const QIcon help = QIcon::fromTheme("help-contents", style->standardIcon(QStyle::SP_MessageBoxQuestion));
+    QTest::newRow("window") << "" << QIcon(":/icons/macierz-odwrotna.png");
+    QTest::newRow("Zamknij") << "BitBtn1"
+                             << QIcon::fromTheme("application-exit", style->standardIcon(QStyle::SP_DialogCloseButton));
+    QTest::newRow("Przykład 1") << "BitBtn2" << help;
+    QTest::newRow("Przykład 2") << "BitBtn4" << help;
+    QTest::newRow("Czyść") << "BitBtn3"
+                           << QIcon::fromTheme("view-refresh", style->standardIcon(QStyle::SP_BrowserReload));
+}
+
+void TestMainWindow::pictures()
+{
+    QFETCH(QString, control);
+    QFETCH(QIcon, expected);
+
+    QIcon actual = Form2->windowIcon();
+    QSize size(48, 48);
+    if (!control.isEmpty()) {
+        auto *button = qobject_cast<QPushButton *>(Control(control));
+        QVERIFY(button);
+        actual = button->icon();
+        size = button->iconSize();
+    }
+    QVERIFY(!expected.isNull());
+    QCOMPARE(actual.availableSizes(), expected.availableSizes());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+        QCOMPARE(actual.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
 }
 
 // The window is drawn in the font that substituting for the layout's
