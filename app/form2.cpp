@@ -14,6 +14,8 @@
 
 #include "app/guarded_handler.h"
 #include "platform/decimal_separator.h"
+#include "platform/stand_in_fonts.h"
+#include "platform/stock_pictures.h"
 #include "platform/window_placement.h"
 
 TForm2 *Form2 = nullptr;
@@ -23,14 +25,22 @@ namespace {
 // Where the window's outer top-left corner first stands.
 const QPoint FirstPosition(413, 174);
 
-// The layout names the fonts it was drawn with; where they are missing the
-// closest installed family takes their place.
-void SubstituteMissingFonts()
+// The layout was drawn in Tahoma 8 pt, its editor in Courier New 8 pt; where
+// they are missing the closest installed family takes their place.
+QFont LayoutFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    return StandInFont(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+                       8);
+}
+
+QFont EditorFont()
+{
+    QFont font = StandInFont(QStringLiteral("Courier New"),
+                             {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 8);
+    // A monospace font without kerning or ligatures draws the same without
+    // shaping, and the report's long lines lay out in half the time.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }
 
 // A caption drawn in a wider stand-in font would be cut at the width laid
@@ -67,8 +77,10 @@ bool IsEnter(const QKeyEvent *key)
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
-    SubstituteMissingFonts();
+    // Before the controls exist, so that they are laid out in it from the start.
+    setFont(LayoutFont());
     setupUi(this);
+    Memo1->setFont(EditorFont());
     ReadDecimalSeparator();
 
     // Fixed single border: no resizing, no maximise button.
@@ -83,14 +95,14 @@ TForm2::TForm2(QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
 
     // Stock pictures: the desktop's icon theme where there is one.
-    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("application-exit"),
-                                      style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    const QIcon help = QIcon::fromTheme(QStringLiteral("help-contents"),
-                                        style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    BitBtn2->setIcon(help);
-    BitBtn4->setIcon(help);
-    BitBtn3->setIcon(
-        QIcon::fromTheme(QStringLiteral("view-refresh"), style()->standardIcon(QStyle::SP_BrowserReload)));
+    const QList<QIcon> pictures = StockPictures({{QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton},
+                                                 {QStringLiteral("help-contents"), QStyle::SP_MessageBoxQuestion},
+                                                 {QStringLiteral("view-refresh"), QStyle::SP_BrowserReload}},
+                                                style());
+    BitBtn1->setIcon(pictures[0]);
+    BitBtn2->setIcon(pictures[1]);
+    BitBtn4->setIcon(pictures[1]);
+    BitBtn3->setIcon(pictures[2]);
 
     Memo1->installEventFilter(this);
     for (QPushButton *button : {Button1, BitBtn1, BitBtn2, BitBtn3, BitBtn4})

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -102,6 +103,10 @@ private slots:
     void undoAfterExampleOrClear();
     void boxesOfASeriesStandOverTheWindow();
     void editorDrawsAsShaped();
+    void pictures_data();
+    void pictures();
+    void standInFonts_data();
+    void standInFonts();
     void closeAccelerator(); // last: the window is closed afterwards
 
 private:
@@ -222,7 +227,6 @@ void TestMainWindow::editorSettings()
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(memo->tabChangesFocus());
-    QCOMPARE(memo->font().family(), QStringLiteral("Courier New"));
     QVERIFY(QFontInfo(memo->font()).fixedPitch()); // a monospace stands in for it
     QCOMPARE(Form2->Label2->buddy(), memo);
     QCOMPARE(Form2->Label3->buddy(), Form2->Edit1);
@@ -587,6 +591,75 @@ void TestMainWindow::editorDrawsAsShaped()
     memo->setFont(font);
     QVERIFY(unshaped == withShaping);
     cleanExampleFiles();
+}
+
+// The pictures as Qt's theme look-up and the style give them, in every mode
+// a button draws.
+void TestMainWindow::pictures_data()
+{
+    QTest::addColumn<QString>("control"); // empty for the window's own icon
+    QTest::addColumn<QIcon>("expected");
+
+    const QStyle *style = Form2->style();
+    const QIcon help = QIcon::fromTheme("help-contents", style->standardIcon(QStyle::SP_MessageBoxQuestion));
+    QTest::newRow("window") << "" << QIcon(":/icons/macierz-odwrotna.png");
+    QTest::newRow("Zamknij") << "BitBtn1"
+                             << QIcon::fromTheme("application-exit", style->standardIcon(QStyle::SP_DialogCloseButton));
+    QTest::newRow("Przykład 1") << "BitBtn2" << help;
+    QTest::newRow("Przykład 2") << "BitBtn4" << help;
+    QTest::newRow("Czyść") << "BitBtn3"
+                           << QIcon::fromTheme("view-refresh", style->standardIcon(QStyle::SP_BrowserReload));
+}
+
+void TestMainWindow::pictures()
+{
+    QFETCH(QString, control);
+    QFETCH(QIcon, expected);
+
+    QIcon actual = Form2->windowIcon();
+    QSize size(48, 48);
+    if (!control.isEmpty()) {
+        auto *button = qobject_cast<QPushButton *>(Control(control));
+        QVERIFY(button);
+        actual = button->icon();
+        size = button->iconSize();
+    }
+    QVERIFY(!expected.isNull());
+    QCOMPARE(actual.availableSizes(), expected.availableSizes());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+        QCOMPARE(actual.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+}
+
+// The window is drawn in the font that substituting for the layout's
+// families gives.
+void TestMainWindow::standInFonts_data()
+{
+    QTest::addColumn<QString>("control"); // empty for the window
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("standIns");
+
+    const QStringList sans{"Liberation Sans", "DejaVu Sans"};
+    QTest::newRow("window") << "" << "Tahoma" << sans;
+    QTest::newRow("caption") << "Label2" << "Tahoma" << sans;
+    QTest::newRow("button") << "BitBtn1" << "Tahoma" << sans;
+    QTest::newRow("editor") << "Memo1" << "Courier New" << QStringList{"Liberation Mono", "DejaVu Sans Mono"};
+}
+
+void TestMainWindow::standInFonts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(QStringList, standIns);
+
+    QFont::insertSubstitutions(family, standIns);
+    const QFont substituted(family, 8);
+    const QFontInfo expected(substituted);
+    const QFontInfo actual((control.isEmpty() ? static_cast<QWidget *>(Form2) : Control(control))->font());
+    QCOMPARE(actual.family(), expected.family());
+    QCOMPARE(actual.styleName(), expected.styleName());
+    QCOMPARE(actual.pointSize(), 8);
+    QCOMPARE(actual.fixedPitch(), expected.fixedPitch());
+    QFont::removeSubstitutions(family);
 }
 
 void TestMainWindow::closeAccelerator()
