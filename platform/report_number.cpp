@@ -1,8 +1,6 @@
 #include "platform/report_number.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "platform/exact_decimal.h"
@@ -61,19 +59,11 @@ void AppendReportNumber(QString &text, double value, int decimals, QChar separat
     if (negative)
         text += QLatin1Char('-');
 
-    // An order-50 report has 5000 numbers: their digits go straight into the
-    // line, with no string of their own.
-    char buffer[24];
-    std::string wide;
-    const char *digits = buffer;
-    qsizetype length;
-    if (scaled < 0x1p64L) {
-        length = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(scaled)).ptr - buffer;
-    } else {
-        wide = ExactIntegerDigits(scaled);
-        digits = wide.data();
-        length = static_cast<qsizetype>(wide.size());
-    }
+    // Short digit strings live inside std::string: the 5000 numbers of an
+    // order-50 report go into their line without an allocation of their own.
+    const std::string digitText = ExactIntegerDigits(scaled);
+    const char *digits = digitText.data();
+    const auto length = static_cast<qsizetype>(digitText.size());
     // At least one integer digit: "0,05", not ",05".
     if (length > decimals) {
         text += QLatin1StringView(digits, length - decimals);

@@ -1,8 +1,6 @@
 #include "platform/result_field.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,19 +44,11 @@ void AppendResultField(QByteArray &line, double value)
     // The product is exact in long double (53 + 7 bits), so roundl decides
     // halfway cases on the true value; printf would round them to even.
     const long double scaled = std::roundl(magnitude * 100.0L);
-    std::string wide;
-    const char *digits;
-    qsizetype length;
-    char buffer[24];
-    if (scaled < 0x1p64L) {
-        // An order-50 file has 2500 fields: the common case builds none.
-        length = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(scaled)).ptr - buffer;
-        digits = buffer;
-    } else {
-        wide = ExactIntegerDigits(scaled);
-        digits = wide.data();
-        length = static_cast<qsizetype>(wide.size());
-    }
+    // Short digit strings live inside std::string: the 2500 fields of an
+    // order-50 file build no string on the heap.
+    const std::string digitText = ExactIntegerDigits(scaled);
+    const char *digits = digitText.data();
+    const auto length = static_cast<qsizetype>(digitText.size());
 
     // Sign, integer digits (at least "0"), point, two decimals; below 2^120
     // times 100 there are at most 39 digits.
