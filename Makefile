@@ -15,8 +15,7 @@ BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev
 FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
 # The tests build the benchmarks too, run the short fuzz pass, and check the
 # installed program on an X server and with the desktop's validators.
-TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xvfb xdotool \
-                  gtk-update-icon-cache
+TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xvfb xdotool
 
 .PHONY: all deps deps-run deps-bench deps-fuzz deps-test program build run install uninstall test \
         test-sanitizers bench screenshot clean

@@ -6,7 +6,7 @@
 #include "output/show_result.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
-#include "platform/order_text.h"
+#include "text/order_text.h"
 
 namespace {
 

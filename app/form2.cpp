@@ -7,22 +7,23 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QWindow>
 
 #include <initializer_list>
 
 #include "app/guarded_handler.h"
-#include "platform/decimal_separator.h"
+#include "platform/button_pictures.h"
+#include "platform/error_box.h"
 #include "platform/stand_in_fonts.h"
-#include "platform/stock_pictures.h"
 #include "platform/window_placement.h"
+#include "text/decimal_separator.h"
 
 TForm2 *Form2 = nullptr;
 
 namespace {
 
-// Where the window's outer top-left corner first stands.
+// Where the window's outer top-left corner first stands. The stored layout
+// holds it too, but uic sets only the size from it.
 const QPoint FirstPosition(413, 174);
 
 // The layout was drawn in Tahoma 8 pt, its editor in Courier New 8 pt; where
@@ -82,11 +83,12 @@ TForm2::TForm2(QWidget *parent)
     setupUi(this);
     Memo1->setFont(EditorFont());
     ReadDecimalSeparator();
+    SetErrorBoxOwner(this);
 
     // Fixed single border: no resizing, no maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(346, 358);
+    setFixedSize(size()); // the stored layout's
     move(FirstPosition);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -94,15 +96,10 @@ TForm2::TForm2(QWidget *parent)
         WidenToCaption(captioned);
     setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
 
-    // Stock pictures: the desktop's icon theme where there is one.
-    const QList<QIcon> pictures = StockPictures({{QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton},
-                                                 {QStringLiteral("help-contents"), QStyle::SP_MessageBoxQuestion},
-                                                 {QStringLiteral("view-refresh"), QStyle::SP_BrowserReload}},
-                                                style());
-    BitBtn1->setIcon(pictures[0]);
-    BitBtn2->setIcon(pictures[1]);
-    BitBtn4->setIcon(pictures[1]);
-    BitBtn3->setIcon(pictures[2]);
+    BitBtn1->setIcon(LoadButtonPicture(ButtonPicture::Close));
+    BitBtn2->setIcon(LoadButtonPicture(ButtonPicture::Help));
+    BitBtn4->setIcon(LoadButtonPicture(ButtonPicture::Help));
+    BitBtn3->setIcon(LoadButtonPicture(ButtonPicture::Retry));
 
     Memo1->installEventFilter(this);
     for (QPushButton *button : {Button1, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
@@ -170,3 +167,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+// Compiled here rather than in a file of its own, which would cost a whole
+// compile of Qt's headers.
+#include "moc_form2.cpp"

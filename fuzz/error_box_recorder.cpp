@@ -1,10 +1,14 @@
-// Stands in for platform/error_box.cpp in the fuzz build only.
+// Stands in for the program's error box in the fuzz build.
 #include "fuzz/error_box_recorder.h"
 
 #include "platform/error_box.h"
 
 namespace {
 QStringList recorded;
+}
+
+void SetErrorBoxOwner(QWidget *)
+{
 }
 
 void ShowErrorBox(const QString &text)

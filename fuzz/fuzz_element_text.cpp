@@ -10,7 +10,7 @@
 
 #include "fuzz/element_reference.h"
 #include "fuzz/input_texts.h"
-#include "platform/element_text.h"
+#include "text/element_text.h"
 
 namespace {
 

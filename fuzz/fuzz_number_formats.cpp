@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/report_number.h"
-#include "platform/result_field.h"
+#include "text/report_number.h"
+#include "text/result_field.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz/input_texts.h"
-#include "platform/order_text.h"
+#include "text/order_text.h"
 
 namespace {
 

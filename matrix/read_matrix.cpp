@@ -1,7 +1,7 @@
 #include "matrix/read_matrix.h"
 
 #include "app/form2.h"
-#include "platform/element_text.h"
+#include "text/element_text.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
 

@@ -7,8 +7,8 @@
 #include "matrix/workspace.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
-#include "platform/path_parts.h"
-#include "platform/result_field.h"
+#include "text/path_parts.h"
+#include "text/result_field.h"
 #include "platform/text_file.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
-#include "platform/decimal_separator.h"
+#include "text/decimal_separator.h"
 #include "platform/memo_lines.h"
-#include "platform/report_number.h"
+#include "text/report_number.h"
 
 namespace {
 

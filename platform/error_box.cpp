@@ -2,15 +2,25 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
-#include "app/form2.h"
+namespace {
+
+// Owned by the main window, not by "the active one": right after a box
+// closes there is none, and the next box of a series would land anywhere on
+// the screen, without the program's icon.
+QPointer<QWidget> Owner;
+
+} // namespace
+
+void SetErrorBoxOwner(QWidget *owner)
+{
+    Owner = owner;
+}
 
 void ShowErrorBox(const QString &text)
 {
-    // Owned by the main window, not by "the active one": right after a box
-    // closes there is none, and the next box of a series would land anywhere
-    // on the screen, without the program's icon.
-    QWidget *owner = Form2 ? Form2 : QApplication::activeWindow();
+    QWidget *owner = Owner ? Owner.data() : QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("BŁĄD !!!"), text, QMessageBox::Ok, owner);
     box.exec();
 }

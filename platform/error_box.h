@@ -4,6 +4,13 @@
 
 #include <QString>
 
-// Shows the box over the main window and returns when the user has closed it.
+class QWidget;
+
+// The window that every later box stands over; the main window hands itself
+// over when it is created. Until one is set, and once it is gone, a box
+// stands over the active window.
+void SetErrorBoxOwner(QWidget *owner);
+
+// Shows the box over its owner and returns when the user has closed it.
 // The text is shown as given; a lone carriage return in it breaks the line.
 void ShowErrorBox(const QString &text);

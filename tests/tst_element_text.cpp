@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/element_text.h"
+#include "text/element_text.h"
 
 class TestElementText : public QObject {
     Q_OBJECT

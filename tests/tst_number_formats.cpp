@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "platform/report_number.h"
-#include "platform/result_field.h"
+#include "text/report_number.h"
+#include "text/result_field.h"
 
 class TestNumberFormats : public QObject {
     Q_OBJECT

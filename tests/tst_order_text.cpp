@@ -4,7 +4,7 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
-#include "platform/order_text.h"
+#include "text/order_text.h"
 #include "support/window_fixture.h"
 
 class TestOrderText : public QObject {

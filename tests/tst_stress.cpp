@@ -14,9 +14,9 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
-#include "platform/decimal_separator.h"
-#include "platform/report_number.h"
-#include "platform/result_field.h"
+#include "text/decimal_separator.h"
+#include "text/report_number.h"
+#include "text/result_field.h"
 #include "support/window_fixture.h"
 
 namespace {

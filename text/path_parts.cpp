@@ -1,4 +1,4 @@
-#include "platform/path_parts.h"
+#include "text/path_parts.h"
 
 #include <QFileInfo>
 

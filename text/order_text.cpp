@@ -1,4 +1,4 @@
-#include "platform/order_text.h"
+#include "text/order_text.h"
 
 #include <cstdint>
 

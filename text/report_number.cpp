@@ -1,9 +1,9 @@
-#include "platform/report_number.h"
+#include "text/report_number.h"
 
 #include <cmath>
 #include <string>
 
-#include "platform/exact_decimal.h"
+#include "text/exact_decimal.h"
 
 namespace {
 

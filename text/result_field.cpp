@@ -1,11 +1,11 @@
-#include "platform/result_field.h"
+#include "text/result_field.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "platform/exact_decimal.h"
+#include "text/exact_decimal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/exact_decimal.h"
+#include "text/exact_decimal.h"
 
 #include <cfloat>
 #include <charconv>

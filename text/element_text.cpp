@@ -1,4 +1,4 @@
-#include "platform/element_text.h"
+#include "text/element_text.h"
 
 #include <charconv>
 #include <string>
