@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/form2.h"
+#include "platform/app_dir.h"
 
 void OpenForm2()
 {
@@ -13,6 +14,29 @@ void OpenForm2()
     Form2 = new TForm2;
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
+}
+
+void OpenActiveForm2()
+{
+    OpenForm2();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void ActivateForm2()
+{
+    Form2->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+QWidget *Control(const QString &name)
+{
+    return Form2->findChild<QWidget *>(name);
+}
+
+void CleanExampleFiles()
+{
+    QFile::remove(ExampleResultPath());
+    QFile::remove(ApplicationDir() + QStringLiteral("przyklad_0.txt"));
 }
 
 QStringList EditorLines()

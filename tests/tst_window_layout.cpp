@@ -1,0 +1,190 @@
+// The window's look: its state at start-up, its frame, each control's place
+// and caption, the pictures and the stand-in fonts.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include "app/form2.h"
+#include "platform/app_dir.h"
+#include "support/window_fixture.h"
+
+class TestWindowLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { OpenActiveForm2(); }
+    void init() { ActivateForm2(); }
+
+    void startUpState();
+    void window();
+    void controls_data();
+    void controls();
+    void captionsOverlapNothing();
+    void pictures_data();
+    void pictures();
+    void standInFonts_data();
+    void standInFonts();
+};
+
+void TestWindowLayout::startUpState()
+{
+    QCOMPARE(QApplication::focusWidget(), Form2->Memo1);
+    QCOMPARE(Form2->Memo1->toPlainText(), QString());
+    QCOMPARE(Form2->Edit1->text(), QString());
+    QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/wynik.txt"));
+    QVERIFY(ApplicationDir().endsWith(QLatin1Char('/')));
+    QVERIFY(!Form2->CheckBox1->isChecked());
+}
+
+void TestWindowLayout::window()
+{
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Wyznaczanie macierzy odwrotnej"));
+    QCOMPARE(Form2->size(), QSize(346, 358));
+    QCOMPARE(Form2->minimumSize(), QSize(346, 358));
+    QCOMPARE(Form2->maximumSize(), QSize(346, 358));
+    QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(Form2->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(Form2->frameGeometry().topLeft(), QPoint(413, 174));
+    QCOMPARE(Form2->windowIcon().pixmap(48, 48).size(), QSize(48, 48));
+    QCOMPARE(Form2->backgroundRole(), QPalette::Button);
+    QCOMPARE(Form2->font().pointSize(), 8);
+}
+
+void TestWindowLayout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Label2") << "Label2" << QRect(0, 4, 212, 13) << "&Macierz: (między liczbami wstawiaj przecinki)";
+    QTest::newRow("Memo1") << "Memo1" << QRect(0, 23, 345, 186) << "";
+    QTest::newRow("Label3") << "Label3" << QRect(0, 214, 238, 13) << "&Stopien macierzy (macierz musi być kwadratowa):";
+    QTest::newRow("Edit1") << "Edit1" << QRect(8, 233, 57, 21) << "";
+    QTest::newRow("Label1") << "Label1" << QRect(3, 260, 136, 13) << "Ścieżka &do pliku wynikowego";
+    QTest::newRow("Edit2") << "Edit2" << QRect(7, 279, 234, 21) << "";
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(24, 304, 169, 17) << "&Każdy wynik w osobnym pliku";
+    QTest::newRow("Button1") << "Button1" << QRect(7, 327, 75, 25) << "&Licz";
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(104, 329, 75, 25) << "&Czyść";
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(256, 256, 83, 25) << "Przykład &1";
+    QTest::newRow("BitBtn4") << "BitBtn4" << QRect(255, 288, 83, 25) << "Przykład &2";
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(264, 328, 75, 25) << "&Zamknij";
+}
+
+void TestWindowLayout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    QWidget *control = Control(name);
+    QVERIFY(control);
+    if (qobject_cast<QLabel *>(control) || qobject_cast<QCheckBox *>(control)) {
+        // A stand-in font may need more width; the caption is never cut.
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->height(), geometry.height());
+        QVERIFY(control->width() >= geometry.width());
+        QVERIFY(control->width() >= control->sizeHint().width());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
+            QVERIFY(!push->autoDefault());
+            QVERIFY(!push->isDefault());
+            QCOMPARE(push->icon().isNull(), name == "Button1");
+        }
+    }
+}
+
+// Widened captions must not run into a neighbour or out of the window.
+void TestWindowLayout::captionsOverlapNothing()
+{
+    const QList<QWidget *> controls = Form2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *a : controls) {
+        QVERIFY2(Form2->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (QWidget *b : controls) {
+            if (a != b && (qobject_cast<QLabel *>(a) || qobject_cast<QCheckBox *>(a)))
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+    }
+}
+
+// The pictures as Qt's theme look-up and the style give them, in every mode
+// a button draws.
+void TestWindowLayout::pictures_data()
+{
+    QTest::addColumn<QString>("control"); // empty for the window's own icon
+    QTest::addColumn<QIcon>("expected");
+
+    const QStyle *style = Form2->style();
+    const QIcon help = QIcon::fromTheme("help-contents", style->standardIcon(QStyle::SP_MessageBoxQuestion));
+    QTest::newRow("window") << "" << QIcon(":/icons/macierz-odwrotna.png");
+    QTest::newRow("Zamknij") << "BitBtn1"
+                             << QIcon::fromTheme("application-exit", style->standardIcon(QStyle::SP_DialogCloseButton));
+    QTest::newRow("Przykład 1") << "BitBtn2" << help;
+    QTest::newRow("Przykład 2") << "BitBtn4" << help;
+    QTest::newRow("Czyść") << "BitBtn3"
+                           << QIcon::fromTheme("view-refresh", style->standardIcon(QStyle::SP_BrowserReload));
+}
+
+void TestWindowLayout::pictures()
+{
+    QFETCH(QString, control);
+    QFETCH(QIcon, expected);
+
+    QIcon actual = Form2->windowIcon();
+    QSize size(48, 48);
+    if (!control.isEmpty()) {
+        auto *button = qobject_cast<QPushButton *>(Control(control));
+        QVERIFY(button);
+        actual = button->icon();
+        size = button->iconSize();
+    }
+    QVERIFY(!expected.isNull());
+    QCOMPARE(actual.availableSizes(), expected.availableSizes());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+        QCOMPARE(actual.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+}
+
+// The window is drawn in the font that substituting for the layout's
+// families gives.
+void TestWindowLayout::standInFonts_data()
+{
+    QTest::addColumn<QString>("control"); // empty for the window
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("standIns");
+
+    const QStringList sans{"Liberation Sans", "DejaVu Sans"};
+    QTest::newRow("window") << "" << "Tahoma" << sans;
+    QTest::newRow("caption") << "Label2" << "Tahoma" << sans;
+    QTest::newRow("button") << "BitBtn1" << "Tahoma" << sans;
+    QTest::newRow("editor") << "Memo1" << "Courier New" << QStringList{"Liberation Mono", "DejaVu Sans Mono"};
+}
+
+void TestWindowLayout::standInFonts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(QStringList, standIns);
+
+    QFont::insertSubstitutions(family, standIns);
+    const QFont substituted(family, 8);
+    const QFontInfo expected(substituted);
+    const QFontInfo actual((control.isEmpty() ? static_cast<QWidget *>(Form2) : Control(control))->font());
+    QCOMPARE(actual.family(), expected.family());
+    QCOMPARE(actual.styleName(), expected.styleName());
+    QCOMPARE(actual.pointSize(), 8);
+    QCOMPARE(actual.fixedPitch(), expected.fixedPitch());
+    QFont::removeSubstitutions(family);
+}
+
+QTEST_MAIN(TestWindowLayout)
+#include "tst_window_layout.moc"
