@@ -1,11 +1,13 @@
 // The window's look: its state at start-up, its frame, each control's place
 // and caption, the pictures and the stand-in fonts.
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
+
+#include <algorithm>
 
 #include "app/form2.h"
 #include "platform/app_dir.h"
@@ -49,7 +51,8 @@ void TestWindowLayout::window()
     QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(Form2->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(Form2->frameGeometry().topLeft(), QPoint(413, 174));
-    QCOMPARE(Form2->windowIcon().pixmap(48, 48).size(), QSize(48, 48));
+    QCOMPARE(Form2->windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(QStringLiteral(":/icons/macierz-odwrotna.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(Form2->backgroundRole(), QPalette::Button);
     QCOMPARE(Form2->font().pointSize(), 8);
 }
@@ -117,41 +120,91 @@ void TestWindowLayout::captionsOverlapNothing()
     }
 }
 
-// The pictures as Qt's theme look-up and the style give them, in every mode
-// a button draws.
-void TestWindowLayout::pictures_data()
-{
-    QTest::addColumn<QString>("control"); // empty for the window's own icon
-    QTest::addColumn<QIcon>("expected");
+namespace {
 
-    const QStyle *style = Form2->style();
-    const QIcon help = QIcon::fromTheme("help-contents", style->standardIcon(QStyle::SP_MessageBoxQuestion));
-    QTest::newRow("window") << "" << QIcon(":/icons/macierz-odwrotna.png");
-    QTest::newRow("Zamknij") << "BitBtn1"
-                             << QIcon::fromTheme("application-exit", style->standardIcon(QStyle::SP_DialogCloseButton));
-    QTest::newRow("Przykład 1") << "BitBtn2" << help;
-    QTest::newRow("Przykład 2") << "BitBtn4" << help;
-    QTest::newRow("Czyść") << "BitBtn3"
-                           << QIcon::fromTheme("view-refresh", style->standardIcon(QStyle::SP_BrowserReload));
+// Where `picture` stands in `image`, drawn unscaled: the top-left corner at
+// which every opaque pixel of the picture is in the image as it is. Null when
+// it is nowhere.
+QRect FindPicture(const QImage &image, const QImage &picture)
+{
+    const QImage in = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y + pic.height() <= in.height(); ++y) {
+        for (int x = 0; x + pic.width() <= in.width(); ++x) {
+            bool found = true;
+            for (int py = 0; found && py < pic.height(); ++py) {
+                for (int px = 0; found && px < pic.width(); ++px) {
+                    const QRgb p = pic.pixel(px, py);
+                    found = qAlpha(p) < 255 || in.pixel(x + px, y + py) == p;
+                }
+            }
+            if (found)
+                return QRect(QPoint(x, y), pic.size());
+        }
+    }
+    return QRect();
 }
 
+// The largest difference between the colour channels of a pixel in `area`:
+// near 0 for shades of grey.
+int MostColour(const QImage &image, const QRect &area)
+{
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}));
+        }
+    }
+    return most;
+}
+
+} // namespace
+
+void TestWindowLayout::pictures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture"); // its file at 16 px
+
+    QTest::newRow("Zamknij: a door ajar") << "BitBtn1" << ":/pictures/close-16.png";
+    QTest::newRow("Przykład 1: a question mark") << "BitBtn2" << ":/pictures/help-16.png";
+    QTest::newRow("Przykład 2: a question mark") << "BitBtn4" << ":/pictures/help-16.png";
+    QTest::newRow("Czyść: two green arrows") << "BitBtn3" << ":/pictures/retry-16.png";
+}
+
+// What the button draws: its own picture at 16 px, left of the caption; and
+// when disabled, the same shape in grey.
 void TestWindowLayout::pictures()
 {
-    QFETCH(QString, control);
-    QFETCH(QIcon, expected);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
 
-    QIcon actual = Form2->windowIcon();
-    QSize size(48, 48);
-    if (!control.isEmpty()) {
-        auto *button = qobject_cast<QPushButton *>(Control(control));
-        QVERIFY(button);
-        actual = button->icon();
-        size = button->iconSize();
+    auto *pushButton = qobject_cast<QPushButton *>(Control(button));
+    QVERIFY(pushButton);
+    const QImage file(picture);
+    QCOMPARE(file.size(), QSize(16, 16));
+    const QImage drawn = pushButton->grab().toImage();
+    const QRect place = FindPicture(drawn, file);
+    QVERIFY2(!place.isNull(), "the picture is not on the button");
+
+    // The caption's dark strokes, in the picture's rows, all stand to its right.
+    int captionLeft = drawn.width();
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = 3; x < drawn.width() - 3; ++x) {
+            if (!place.contains(x, y) && qGray(drawn.pixel(x, y)) < 100)
+                captionLeft = std::min(captionLeft, x);
+        }
     }
-    QVERIFY(!expected.isNull());
-    QCOMPARE(actual.availableSizes(), expected.availableSizes());
-    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
-        QCOMPARE(actual.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+    QVERIFY2(captionLeft < drawn.width(), "no caption in the picture's rows");
+    QVERIFY(captionLeft > place.right());
+    QVERIFY(MostColour(drawn, place) > 60);
+
+    pushButton->setEnabled(false);
+    const QImage disabled = pushButton->grab().toImage();
+    pushButton->setEnabled(true);
+    QVERIFY(FindPicture(disabled, file).isNull());
+    QVERIFY(disabled.copy(place) != drawn.copy(place));
+    QVERIFY(MostColour(disabled, place) < 16);
 }
 
 // The window is drawn in the font that substituting for the layout's
