@@ -7,10 +7,13 @@ SAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 PREFIX   ?= $(HOME)/.local
 JOBS     ?= $(shell nproc)
+# New build trees use Ninja, which compiles a library while the ones that it
+# links are still being built; a tree keeps the generator it was made with.
+export CMAKE_GENERATOR ?= Ninja
 
-# What building and running the program needs: compiler, CMake, Qt, the
-# stand-in fonts and Qt's Polish texts.
-RUN_PACKAGES   := g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
+# What building and running the program needs: compiler, CMake, Ninja, Qt,
+# the stand-in fonts and Qt's Polish texts.
+RUN_PACKAGES   := g++ cmake make ninja-build qt6-base-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
 BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev
 FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
 # The tests build the benchmarks too, run the short fuzz pass, and check the
