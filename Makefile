@@ -14,14 +14,15 @@ export CMAKE_GENERATOR ?= Ninja
 # What building and running the program needs: compiler, CMake, Ninja, Qt,
 # the stand-in fonts and Qt's Polish texts.
 RUN_PACKAGES   := g++ cmake make ninja-build qt6-base-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
-BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev
+# The start-up pairs (bench/startup/) run under Xvfb, timed through python3-xlib.
+BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev xvfb python3-xlib
 FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
 # The tests build the benchmarks too, run the short fuzz pass, and check the
 # installed program on an X server and with the desktop's validators.
-TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xvfb xdotool
+TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xdotool clang-format
 
 .PHONY: all deps deps-run deps-bench deps-fuzz deps-test program build run install uninstall test \
-        test-sanitizers bench screenshot clean
+        test-sanitizers format check-format bench screenshot clean
 
 all: build
 
@@ -81,10 +82,18 @@ install: program
 uninstall:
 	cmake -D "BUILD_DIR=$(BUILD)" -D "PREFIX=$(PREFIX)" -P resources/uninstall.cmake
 
-test: build
+test: build check-format
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitizers
 	$(MAKE) --no-print-directory fuzz-short
+
+# The C++ sources as .clang-format lays them out: `make format` formats them,
+# and `make test` fails on a file that it would change.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(SOURCES)
+check-format: deps-test
+	clang-format --dry-run --Werror $(SOURCES)
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps-test
@@ -99,6 +108,10 @@ BENCHMARKS := bench_invert_matrix bench_compute_command
 bench: deps-bench $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target $(BENCHMARKS)
 	for b in $(BENCHMARKS); do ./$(BUILD)/bench/$$b || exit 1; done
+	cmake -S bench/startup -B $(BUILD)/bench-startup >/dev/null
+	cmake --build $(BUILD)/bench-startup
+	cmake --build $(BUILD) -j $(JOBS) --target macierz-odwrotna
+	/usr/bin/python3 bench/startup/startup.py $(BUILD)/macierz-odwrotna $(BUILD)/bench-startup/bare_window -n 21
 
 screenshot: deps-run $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target screenshot

@@ -23,7 +23,7 @@ TForm2 *Form2 = nullptr;
 namespace {
 
 // Where the window's outer top-left corner first stands. The stored layout
-// holds it too, but uic sets only the size from it.
+// gives the window's size; uic takes no position from it.
 const QPoint FirstPosition(413, 174);
 
 // The layout was drawn in Tahoma 8 pt, its editor in Courier New 8 pt; where

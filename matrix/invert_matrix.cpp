@@ -1,5 +1,7 @@
 #include "matrix/invert_matrix.h"
 
+#include <QtGlobal>
+
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -35,9 +37,10 @@ bool InvertMatrix()
 
 bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn)
 {
-    // 1. Nothing to invert.
+    // 1. Nothing to invert. A TMatrix holds no larger order.
     if (n <= 0)
         return true;
+    Q_ASSERT(n <= MaxOrder);
 
     // 2. Every column is free.
     bool ColumnUsed[MaxOrder + 1];
