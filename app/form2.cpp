@@ -26,7 +26,7 @@ namespace {
 // gives the window's size; uic takes no position from it.
 const QPoint FirstPosition(413, 174);
 
-// The layout was drawn in Tahoma 8 pt, its editor in Courier New 8 pt; where
+// The layout is drawn for Tahoma 8 pt, its editor for Courier New 8 pt; where
 // they are missing the closest installed family takes their place.
 QFont LayoutFont()
 {
@@ -45,7 +45,7 @@ QFont EditorFont()
 }
 
 // A caption drawn in a wider stand-in font would be cut at the width laid
-// out for the original; let it grow to the right, where nothing stands.
+// out for Tahoma; let it grow to the right, where nothing stands.
 void WidenToCaption(QWidget *control)
 {
     const int needed = control->sizeHint().width();

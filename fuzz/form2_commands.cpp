@@ -1,6 +1,6 @@
 // The window's commands, which no fuzz target runs: they stand in for
 // app/compute_command.cpp and app/window_commands.cpp so that the inversion,
-// the result file and the report stay out of this build. A target that
+// the result file and the report stay out of the target. A target that
 // reached one by accident would be fuzzing something else; stop it loudly.
 #include <cstdio>
 #include <cstdlib>

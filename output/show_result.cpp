@@ -42,7 +42,7 @@ void ShowResult()
     for (int i = 1; i <= MatrixOrder; ++i)
         lines << RowLine(WorkMatrix, i, 3, separator);
 
-    // In one go: 107 separate appends cost an order-50 report ten times more,
-    // and the text is the same.
+    // In one go: 107 separate appends would cost an order-50 report ten times
+    // as much, for the same text.
     MemoSetLines(Form2->Memo1, lines);
 }

@@ -1,4 +1,4 @@
-// The fonts the window's layout was drawn with, or the installed families
+// The fonts the window's layout is drawn for, or the installed families
 // that stand in for them.
 #pragma once
 

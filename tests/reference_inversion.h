@@ -1,6 +1,7 @@
-// The inversion as first written, kept as the reference that the product's
-// kernel must match bit for bit: the formulas of InvertInPlace in their plainest
-// form, with every stored value tested for overflow on its own.
+// A straightforward implementation of the same inversion, kept as the
+// reference that the fast kernel must match bit for bit: the formulas of
+// InvertInPlace in their plainest form, with every stored value tested for
+// overflow on its own.
 #pragma once
 
 #include <cmath>
@@ -22,7 +23,9 @@ inline double Store(long double value)
     return stored;
 }
 
-// Same contract as InvertInPlace.
+// Same contract as InvertInPlace, but an overflow throws at the value that
+// overflows, before it is stored, and the overflow flag is neither cleared
+// nor tested.
 inline bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn = nullptr)
 {
     if (n <= 0)

@@ -22,7 +22,7 @@ struct RecordedBox {
 };
 
 // While it lives, every modal message box is recorded and closed with its
-// OK button (or its default one) as soon as it is shown.
+// OK button (rejected when it has none) as soon as it is shown.
 class BoxRecorder {
 public:
     BoxRecorder();
