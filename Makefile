@@ -93,7 +93,7 @@ SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:
 	clang-format -i $(SOURCES)
 check-format: deps-test
-	clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES) && echo "Every C++ source is laid out as .clang-format says."
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps-test

@@ -1,7 +1,7 @@
 #include "app/form2.h"
 
-#include <QFont>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -30,8 +30,7 @@ const QPoint FirstPosition(413, 174);
 // they are missing the closest installed family takes their place.
 QFont LayoutFont()
 {
-    return StandInFont(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-                       8);
+    return StandInFont(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 8);
 }
 
 QFont EditorFont()
@@ -157,8 +156,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     // new line but is not one, and the matrix check would reject it. Every
     // Enter starts a real new line.
     if (watched == Memo1) {
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & Qt::ShiftModifier)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
             QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, key->text(),
                             key->isAutoRepeat(), key->count());
             QCoreApplication::sendEvent(Memo1, &plain);

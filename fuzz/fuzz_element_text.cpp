@@ -34,8 +34,8 @@ void Check(const QString &text, const char *decoding)
 
     // "-0", "-000...": negative zero, which the comparison above only
     // catches if strtod agrees; say it outright.
-    if (text.size() >= 2 && text[0] == QLatin1Char('-')
-        && text.mid(1).count(QLatin1Char('0')) == text.size() - 1 && !(got == 0.0 && std::signbit(got)))
+    if (text.size() >= 2 && text[0] == QLatin1Char('-') && text.mid(1).count(QLatin1Char('0')) == text.size() - 1
+        && !(got == 0.0 && std::signbit(got)))
         Fail(text, decoding, "not negative zero", got, -0.0);
 }
 

@@ -103,8 +103,8 @@ void CheckResultField(double x)
     const std::string text = field.substr(body);
     const std::string unsignedText = text.substr(text[0] == '-' ? 1 : 0);
     const std::size_t point = unsignedText.find('.');
-    if (point == std::string::npos || !IsDigits(unsignedText.substr(0, point))
-        || unsignedText.size() - point - 1 != 2 || !IsDigits(unsignedText.substr(point + 1)))
+    if (point == std::string::npos || !IsDigits(unsignedText.substr(0, point)) || unsignedText.size() - point - 1 != 2
+        || !IsDigits(unsignedText.substr(point + 1)))
         Fail("ResultField: not [-]digits.dd", x, field, "");
     if ((text[0] == '-') != negative)
         Fail("ResultField: sign differs from the sign bit", x, field, "");

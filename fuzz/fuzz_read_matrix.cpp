@@ -167,8 +167,8 @@ void CheckReadMatrix(const std::uint8_t *data, std::size_t size)
     if (blocks > order)
         expectedLines.append(QString());
     if (memo->document()->blockCount() != blocks)
-        Fail(QStringLiteral("editor now has %1 blocks, had %2").arg(memo->document()->blockCount()).arg(blocks),
-             order, editorBefore);
+        Fail(QStringLiteral("editor now has %1 blocks, had %2").arg(memo->document()->blockCount()).arg(blocks), order,
+             editorBefore);
     for (int r = 0; r < blocks; ++r) {
         const QString now = MemoReadLine(memo, r);
         if (now != expectedLines[r])

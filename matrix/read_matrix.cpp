@@ -1,9 +1,9 @@
 #include "matrix/read_matrix.h"
 
 #include "app/form2.h"
-#include "text/element_text.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
+#include "text/element_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "matrix/workspace.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
+#include "platform/text_file.h"
 #include "text/path_parts.h"
 #include "text/result_field.h"
-#include "platform/text_file.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ void SaveResult()
         return Refuse(QStringLiteral("Nie podano ścieżki i nazwy pliku, do którego mam zapisać wynik !!!"));
     // 2. Directory.
     if (!DirectoryExists(ExtractFileDir(path)))
-        return Refuse(
-            QStringLiteral("Podano błędną lokalizację określającą miejsce zapisania pliku z wynikiem !!!"));
+        return Refuse(QStringLiteral("Podano błędną lokalizację określającą miejsce zapisania pliku z wynikiem !!!"));
     // 3. Extension.
     if (ExtractFileExt(path).toUpper() != QStringLiteral(".TXT"))
         return Refuse(QStringLiteral("Źle podane rozszerzenie pliku, plik wynikowy jest typu TXT !!!"));

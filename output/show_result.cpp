@@ -4,8 +4,8 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
-#include "text/decimal_separator.h"
 #include "platform/memo_lines.h"
+#include "text/decimal_separator.h"
 #include "text/report_number.h"
 
 namespace {

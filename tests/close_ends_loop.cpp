@@ -24,8 +24,7 @@ int main(int argc, char *argv[])
         else if (how == QLatin1String("enter")) {
             window.BitBtn1->setFocus();
             QTest::keyClick(window.BitBtn1, Qt::Key_Return);
-        }
-        else // the title bar's close button and Alt+F4 ask the window to close
+        } else // the title bar's close button and Alt+F4 ask the window to close
             window.close();
     });
     QTimer::singleShot(5000, [] {

@@ -25,6 +25,7 @@ void TestAccessibility::controlNames_data()
     QTest::addColumn<int>("role");
 
     // Inputs are named by their labels, buttons by their captions.
+    // clang-format off
     QTest::newRow("Memo1") << "Memo1" << "Macierz: (między liczbami wstawiaj przecinki)" << int(QAccessible::EditableText);
     QTest::newRow("Edit1") << "Edit1" << "Stopien macierzy (macierz musi być kwadratowa):" << int(QAccessible::EditableText);
     QTest::newRow("Edit2") << "Edit2" << "Ścieżka do pliku wynikowego" << int(QAccessible::EditableText);
@@ -34,6 +35,7 @@ void TestAccessibility::controlNames_data()
     QTest::newRow("BitBtn2") << "BitBtn2" << "Przykład 1" << int(QAccessible::Button);
     QTest::newRow("BitBtn3") << "BitBtn3" << "Czyść" << int(QAccessible::Button);
     QTest::newRow("BitBtn4") << "BitBtn4" << "Przykład 2" << int(QAccessible::Button);
+    // clang-format on
 }
 
 void TestAccessibility::controlNames()

@@ -63,6 +63,7 @@ void TestComputeCommand::lineCount_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("boxes");
 
+    // clang-format off
     QTest::newRow("one break after the rows") << "3" << "1,0,0,\n0,1,0,\n0,0,1,\n" << QStringList();
     QTest::newRow("two breaks after the rows") << "3" << "1,0,0,\n0,1,0,\n0,0,1,\n\n" << QStringList{Mismatch("3")};
     QTest::newRow("empty editor") << "1" << "" << QStringList{Mismatch("1")};
@@ -71,6 +72,7 @@ void TestComputeCommand::lineCount_data()
     QTest::newRow("text as typed: plus") << "+3" << "1,2," << QStringList{Mismatch("+3")};
     QTest::newRow("text as typed: zero") << "03" << "1,2," << QStringList{Mismatch("03")};
     QTest::newRow("text as typed: hex") << "$3" << "1,2," << QStringList{Mismatch("$3")};
+    // clang-format on
 }
 
 void TestComputeCommand::lineCount()

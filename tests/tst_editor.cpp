@@ -103,10 +103,12 @@ void TestEditor::endInView_data()
     QTest::addColumn<QString>("lastLine");
     QTest::addColumn<bool>("taller"); // than the editor
 
+    // clang-format off
     QTest::newRow("Example 1: its report") << "1" << "" << "      0,422     -0,012     -0,048" << true;
     QTest::newRow("Example 2: its rows") << "2" << "" << "5,6,-8,7," << false;
     QTest::newRow("order-50 report") << "50" << DominantRows(50) << "" << true;
     QTest::newRow("singular line") << "2" << "1,2\n2,4" << "Macierz osobliwa !!!" << false;
+    // clang-format on
 }
 
 void TestEditor::endInView()
@@ -141,10 +143,12 @@ void TestEditor::undoBringsBackTheMatrix_data()
     QTest::addColumn<QString>("read"); // with the commas that the command added
     QTest::addColumn<QString>("result");
 
+    // clang-format off
     QTest::newRow("report") << "3" << "-1,0,3\n1,-4,2\n-9,1,5" << "-1,0,3,\n1,-4,2,\n-9,1,5,"
                             << "Macierz wprowadzona:";
     QTest::newRow("singular line") << "2" << "1,2\n2,4,\n" << "1,2,\n2,4,\n" << "Macierz osobliwa !!!";
     QTest::newRow("row-length box") << "2" << "1,2,3\n4" << "1,2,3,\n4," << "";
+    // clang-format on
 }
 
 // One Undo brings back the matrix as read, a second one as typed; Redo, by

@@ -63,11 +63,11 @@ enum class Family {
     SmallIntegers, // as typed: ties, exact cancellations
     LargeIntegers, // up to 2^50: rounding in every formula
     WideExponents, // 2^-40 .. 2^40: products and quotients far from 1
-    Sparse, // mostly zeros: zero rows, ties, early singularity
+    Sparse,        // mostly zeros: zero rows, ties, early singularity
     RankDeficient, // one row a combination of others: singular or nearly so
     NearThreshold, // elements about 1e-7: pivots on both sides of the threshold
-    TinyResults, // integers beside subnormals: results that underflow
-    NearOverflow, // elements up to the largest doubles: stores that overflow
+    TinyResults,   // integers beside subnormals: results that underflow
+    NearOverflow,  // elements up to the largest doubles: stores that overflow
 };
 
 // A reproducible source of matrices; only the engine's raw bits are used, so
@@ -203,32 +203,31 @@ void TestInvertMatrix::inversion_data()
     QTest::addColumn<Cells>("input");
     QTest::addColumn<bool>("invertible");
     QTest::addColumn<QList<int>>("pivots");
-    QTest::addColumn<Cells>("expected"); // empty: the state is not checked
+    QTest::addColumn<Cells>("expected");   // empty: the state is not checked
     QTest::addColumn<double>("tolerance"); // 0: exactly equal
 
     QTest::newRow("example 1") << 3 << Cells{-1, 0, 3, 1, -4, 2, -9, 1, 5} << true << QList<int>{3, 2, 1}
                                << Scaled({22, -3, -12, 23, -22, -5, 35, -1, -4}, 83) << 1e-16;
     QTest::newRow("example 2, zeros passed over")
         << 4 << Cells{0, 0, -3, -2, 1, -4, 2, 1, -9, 1, 0, 0, 5, 6, -8, 7} << true << QList<int>{3, 2, 1, 4}
-        << Scaled({-22, -37, -142, -1, -198, -333, -42, -9, -304, -118, -52, -70, -162, 177, 78, 105}, 1236)
-        << 1e-16;
+        << Scaled({-22, -37, -142, -1, -198, -333, -42, -9, -304, -118, -52, -70, -162, 177, 78, 105}, 1236) << 1e-16;
     QTest::newRow("exchange") << 2 << Cells{0, 1, 1, 0} << true << QList<int>{2, 1} << Cells{0, 1, 1, 0} << 0.0;
     QTest::newRow("tie takes the lower column")
         << 2 << Cells{1, -1, 1, 1} << true << QList<int>{1, 2} << Cells{0.5, 0.5, -0.5, 0.5} << 0.0;
     QTest::newRow("pivot away from the diagonal")
         << 4 << Cells{420, 210, 140, 105, 210, 140, 105, 84, 140, 105, 84, 70, 105, 84, 70, 60} << true
         << QList<int>{1, 2, 4, 3}
-        << Cells{4.0 / 105, -2.0 / 7, 4.0 / 7, -1.0 / 3, -2.0 / 7, 20.0 / 7, -45.0 / 7, 4,
-                 4.0 / 7, -45.0 / 7, 108.0 / 7, -10, -1.0 / 3, 4, -10, 20.0 / 3}
+        << Cells{4.0 / 105, -2.0 / 7,  4.0 / 7,   -1.0 / 3, -2.0 / 7, 20.0 / 7, -45.0 / 7, 4,
+                 4.0 / 7,   -45.0 / 7, 108.0 / 7, -10,      -1.0 / 3, 4,        -10,       20.0 / 3}
         << 1e-12;
     QTest::newRow("1 x 1") << 1 << Cells{4} << true << QList<int>{1} << Cells{0.25} << 0.0;
     QTest::newRow("1 x 1 zero") << 1 << Cells{0} << false << QList<int>{} << Cells{0} << 0.0;
     QTest::newRow("singular at step 2, state after step 1")
         << 2 << Cells{1, 2, 2, 4} << false << QList<int>{2} << Cells{0.5, 0.5, 0, -2} << 0.0;
-    QTest::newRow("singular at step 3") << 3 << Cells{1, 2, 3, 4, 5, 6, 5, 7, 9} << false << QList<int>{3, 1}
-                                        << Cells{} << 0.0;
-    QTest::newRow("zero first row, unchanged") << 2 << Cells{0, 0, 1, 2} << false << QList<int>{} << Cells{0, 0, 1, 2}
-                                               << 0.0;
+    QTest::newRow("singular at step 3") << 3 << Cells{1, 2, 3, 4, 5, 6, 5, 7, 9} << false << QList<int>{3, 1} << Cells{}
+                                        << 0.0;
+    QTest::newRow("zero first row, unchanged")
+        << 2 << Cells{0, 0, 1, 2} << false << QList<int>{} << Cells{0, 0, 1, 2} << 0.0;
     QTest::newRow("threshold is absolute")
         << 2 << Cells{20000000, 1, 19999999, 1} << false << QList<int>{1} << Cells{} << 0.0;
 }
@@ -257,7 +256,9 @@ void TestInvertMatrix::inversion()
         const bool close = tolerance == 0.0 ? got == expected[i] : std::fabs(got - expected[i]) <= tolerance;
         if (!close)
             QFAIL(qPrintable(QStringLiteral("element (%1, %2) is %3, expected %4")
-                                 .arg(i / n + 1).arg(i % n + 1).arg(Digits17(got), Digits17(expected[i]))));
+                                 .arg(i / n + 1)
+                                 .arg(i % n + 1)
+                                 .arg(Digits17(got), Digits17(expected[i]))));
     }
 }
 
@@ -301,7 +302,7 @@ void TestInvertMatrix::thresholdBoundary()
 
 void TestInvertMatrix::overflow_data()
 {
-    QTest::addColumn<Cells>("input"); // 2 x 2
+    QTest::addColumn<Cells>("input");       // 2 x 2
     QTest::addColumn<bool>("raisedBefore"); // the caller left the flag raised
     QTest::addColumn<bool>("overflows");
 
@@ -311,11 +312,9 @@ void TestInvertMatrix::overflow_data()
     QTest::newRow("element update") << Cells{1, 1, -1e308, 1e308} << false << true;
     // The largest double plus half its last place: a tie, rounded to the even
     // neighbour, which is infinity.
-    QTest::newRow("element update, tie at the limit")
-        << Cells{1, 1, -0x1p970, largest} << false << true;
+    QTest::newRow("element update, tie at the limit") << Cells{1, 1, -0x1p970, largest} << false << true;
     // Below the tie it rounds to the largest double.
-    QTest::newRow("element update, just below the limit")
-        << Cells{1, 1, -0x1p969, largest} << false << false;
+    QTest::newRow("element update, just below the limit") << Cells{1, 1, -0x1p969, largest} << false << false;
     // Step 1 divides 1e308 in the pivot column by 1e-6.
     QTest::newRow("pivot column") << Cells{1e-6, 0, 1e308, 1} << false << true;
     // Step 1 leaves -1e308 in row 2; step 2 divides it, in the pivot row, by
@@ -412,7 +411,8 @@ void TestInvertMatrix::matchesReference()
 
         const QString which = QStringLiteral("matrix %1 (order %2)").arg(index).arg(n);
         if (got.outcome != expected.outcome)
-            QFAIL(qPrintable(which + QStringLiteral(": %1, expected %2").arg(Name(got.outcome), Name(expected.outcome))));
+            QFAIL(
+                qPrintable(which + QStringLiteral(": %1, expected %2").arg(Name(got.outcome), Name(expected.outcome))));
         if (std::memcmp(got.pivots, expected.pivots, sizeof got.pivots) != 0)
             QFAIL(qPrintable(which + QStringLiteral(": other pivot columns")));
         if (!OutsideUntouched(got.m, n))
@@ -422,8 +422,11 @@ void TestInvertMatrix::matchesReference()
         for (int r = 1; r <= n; ++r) {
             for (int c = 1; c <= n; ++c) {
                 if (std::bit_cast<std::uint64_t>(got.m(r, c)) != std::bit_cast<std::uint64_t>(expected.m(r, c)))
-                    QFAIL(qPrintable(which + QStringLiteral(": element (%1, %2) is %3, expected %4")
-                                                 .arg(r).arg(c).arg(Hex(got.m(r, c)), Hex(expected.m(r, c)))));
+                    QFAIL(qPrintable(which
+                                     + QStringLiteral(": element (%1, %2) is %3, expected %4")
+                                           .arg(r)
+                                           .arg(c)
+                                           .arg(Hex(got.m(r, c)), Hex(expected.m(r, c)))));
             }
         }
     }

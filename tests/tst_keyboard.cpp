@@ -30,7 +30,7 @@ private slots:
 void TestKeyboard::tabOrder()
 {
     Form2->Memo1->setFocus();
-    const QList<QWidget *> order{Form2->Edit1,   Form2->Button1,   Form2->Edit2,   Form2->BitBtn1, Form2->BitBtn2,
+    const QList<QWidget *> order{Form2->Edit1,     Form2->Button1, Form2->Edit2,   Form2->BitBtn1, Form2->BitBtn2,
                                  Form2->CheckBox1, Form2->BitBtn3, Form2->BitBtn4, Form2->Memo1};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -49,11 +49,13 @@ void TestMemoLines::appendLine_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("after");
 
+    // clang-format off
     QTest::newRow("to empty") << "" << "a" << "a\n";
     QTest::newRow("after a line break") << "a\n" << "b" << "a\nb\n";
     QTest::newRow("to an open last line") << "a" << "b" << "a\nb";
     QTest::newRow("empty line after a break") << "a\n" << "" << "a\n\n";
     QTest::newRow("empty line to empty") << "" << "" << "\n";
+    // clang-format on
 }
 
 void TestMemoLines::appendLine()

@@ -51,8 +51,7 @@ void TestNumberFormats::resultField_data()
     QTest::newRow("negative one past the field") << -12345.678 << "-12345.68";
     QTest::newRow("carry past the field") << -99999.999 << "-100000.00";
     QTest::newRow("1e20 in full") << 1e20 << "100000000000000000000.00";
-    QTest::newRow("largest below 2^120 in full")
-        << 0x1.fffffffffffffp119 << "1329227995784915725329854470603931648.00";
+    QTest::newRow("largest below 2^120 in full") << 0x1.fffffffffffffp119 << "1329227995784915725329854470603931648.00";
 
     QTest::newRow("2^120") << 0x1p120 << " 1.3E+0036";
     QTest::newRow("-2^120") << -0x1p120 << "-1.3E+0036";
@@ -95,8 +94,7 @@ void TestNumberFormats::reportNumber_data()
     QTest::newRow("0.0005 held above half") << 0.0005 << 3 << dot << "0.001";
     QTest::newRow("-0.0005 held above half") << -0.0005 << 3 << dot << "-0.001";
     QTest::newRow("tie beyond double precision, two") << 999999999999999.875 << 2 << dot << "999999999999999.88";
-    QTest::newRow("exact beyond double precision, three")
-        << 999999999999999.875 << 3 << comma << "999999999999999,875";
+    QTest::newRow("exact beyond double precision, three") << 999999999999999.875 << 3 << comma << "999999999999999,875";
     QTest::newRow("negative, several digits, three") << -1234567.891 << 3 << dot << "-1234567.891";
     QTest::newRow("negative, several digits, two") << -98765.4321 << 2 << comma << "-98765,43";
 

@@ -4,8 +4,8 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
-#include "text/order_text.h"
 #include "support/window_fixture.h"
+#include "text/order_text.h"
 
 class TestOrderText : public QObject {
     Q_OBJECT

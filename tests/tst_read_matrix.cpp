@@ -47,11 +47,11 @@ void TestReadMatrix::read_data()
     QTest::addColumn<QString>("editorAfter");
     QTest::addColumn<Cells>("cells");
 
-    QTest::newRow("example 2 rows")
-        << 4 << ",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7," << QStringList() << ",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7,"
-        << Cells{0, 0, -3, -2, 1, -4, 2, 1, -9, 1, 0, 0, 5, 6, -8, 7};
-    QTest::newRow("missing last comma completed") << 2 << "1,2\n3,4," << QStringList() << "1,2,\n3,4,"
-                                                  << Cells{1, 2, 3, 4};
+    QTest::newRow("example 2 rows") << 4 << ",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7," << QStringList()
+                                    << ",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7,"
+                                    << Cells{0, 0, -3, -2, 1, -4, 2, 1, -9, 1, 0, 0, 5, 6, -8, 7};
+    QTest::newRow("missing last comma completed")
+        << 2 << "1,2\n3,4," << QStringList() << "1,2,\n3,4," << Cells{1, 2, 3, 4};
     QTest::newRow("completion kept when row length fails")
         << 2 << "1,2,3\n4" << QStringList{BadRowLength} << "1,2,3,\n4," << Cells{};
     QTest::newRow("row length box only for the first bad row")
@@ -59,10 +59,8 @@ void TestReadMatrix::read_data()
     QTest::newRow("empty element in the middle is too many commas")
         << 2 << "1,,2\n3,4," << QStringList{BadRowLength} << "1,,2,\n3,4," << Cells{};
     QTest::newRow("one box per bad line, no comma added")
-        << 3 << "1 ,\n2 ,\n3 ," << QStringList{BadCharacter, BadCharacter, BadCharacter} << "1 ,\n2 ,\n3 ,"
-        << Cells{};
-    QTest::newRow("several bad characters, one box") << 1 << "1 . +" << QStringList{BadCharacter} << "1 . +"
-                                                     << Cells{};
+        << 3 << "1 ,\n2 ,\n3 ," << QStringList{BadCharacter, BadCharacter, BadCharacter} << "1 ,\n2 ,\n3 ," << Cells{};
+    QTest::newRow("several bad characters, one box") << 1 << "1 . +" << QStringList{BadCharacter} << "1 . +" << Cells{};
     QTest::newRow("decimal point") << 1 << "1.5," << QStringList{BadCharacter} << "1.5," << Cells{};
     QTest::newRow("plus sign") << 1 << "+1," << QStringList{BadCharacter} << "+1," << Cells{};
     QTest::newRow("blank") << 2 << "1, 2,\n3,4," << QStringList{BadCharacter} << "1, 2,\n3,4," << Cells{};
@@ -72,12 +70,12 @@ void TestReadMatrix::read_data()
     QTest::newRow("bad character wins over short row")
         << 2 << "1,\n3 ,4," << QStringList{BadCharacter} << "1,\n3 ,4," << Cells{};
     QTest::newRow("lone minus is 0") << 1 << "-" << QStringList() << "-," << Cells{0};
-    QTest::newRow("malformed elements are 0")
-        << 3 << "--5,5-,1-2\n007,-7,0\n1,2,," << QStringList() << "--5,5-,1-2,\n007,-7,0,\n1,2,,"
-        << Cells{0, 0, 0, 7, -7, 0, 1, 2, 0};
+    QTest::newRow("malformed elements are 0") << 3 << "--5,5-,1-2\n007,-7,0\n1,2,," << QStringList()
+                                              << "--5,5-,1-2,\n007,-7,0,\n1,2,," << Cells{0, 0, 0, 7, -7, 0, 1, 2, 0};
     QTest::newRow("empty line is one empty element") << 1 << "\n" << QStringList() << ",\n" << Cells{0};
-    QTest::newRow("empty line in a larger order")
-        << 2 << "1,2,\n\n" << QStringList{BadRowLength} << "1,2,\n,\n" << Cells{};
+    QTest::newRow("empty line in a larger order") << 2 << "1,2,\n\n"
+                                                  << QStringList{BadRowLength} << "1,2,\n,\n"
+                                                  << Cells{};
 }
 
 void TestReadMatrix::read()
@@ -113,7 +111,11 @@ void TestReadMatrix::read()
             const double expected = inBlock ? cells[(r - 1) * order + (c - 1)] : Sentinel;
             if (!SameBits(local(r, c), expected) || !SameBits(EnteredMatrix(r, c), expected))
                 QFAIL(qPrintable(QStringLiteral("cell (%1, %2): local %3, entered %4, expected %5")
-                                     .arg(r).arg(c).arg(local(r, c)).arg(EnteredMatrix(r, c)).arg(expected)));
+                                     .arg(r)
+                                     .arg(c)
+                                     .arg(local(r, c))
+                                     .arg(EnteredMatrix(r, c))
+                                     .arg(expected)));
         }
     }
     MatrixOrder = 0;

@@ -62,6 +62,7 @@ void TestSaveResult::fileBytes_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QByteArray>("bytes");
 
+    // clang-format off
     QTest::newRow("example 1") << "3" << Example1
                                << QByteArray("    0.27    -0.04    -0.14 \r\n"
                                              "    0.28    -0.27    -0.06 \r\n"
@@ -76,6 +77,7 @@ void TestSaveResult::fileBytes_data()
     // The inversion leaves -0 at (1, 2): the field keeps its sign.
     QTest::newRow("a field wider than 8 grows its line")
         << "2" << "1,0\n12346,1" << QByteArray("    1.00    -0.00 \r\n-12346.00     1.00 \r\n");
+    // clang-format on
 }
 
 void TestSaveResult::fileBytes()

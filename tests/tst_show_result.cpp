@@ -93,6 +93,7 @@ void TestShowResult::elementTexts_data()
     QTest::addColumn<QString>("enteredRow1");
     QTest::addColumn<QString>("inverseRow1");
 
+    // clang-format off
     QTest::newRow("negative value rounding to zero has no sign")
         << "1" << "-2500" << "     -2500,00" << "     0,000";
     QTest::newRow("negative zero counts as zero or more")
@@ -107,6 +108,7 @@ void TestShowResult::elementTexts_data()
     QTest::newRow("halfway rounds away from zero, negative") << "1" << "-16" << "     -16,00" << "     -0,063";
     QTest::newRow("general form with digits")
         << "1" << "-25000000000000000000" << "     -2,5E19" << "     0,000";
+    // clang-format on
 }
 
 void TestShowResult::elementTexts()

@@ -14,10 +14,10 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "support/window_fixture.h"
 #include "text/decimal_separator.h"
 #include "text/report_number.h"
 #include "text/result_field.h"
-#include "support/window_fixture.h"
 
 namespace {
 

@@ -67,7 +67,8 @@ void TestToolkitTexts::polishTranslation()
         QVERIFY2(editor.contains(QString::fromUtf8(entry)), qPrintable(editor.join(" | ")));
 
     std::unique_ptr<QMenu> fieldMenu(Form2->Edit1->createStandardContextMenu());
-    QVERIFY2(MenuTexts(fieldMenu.get()).contains(QStringLiteral("&Wklej")), qPrintable(MenuTexts(fieldMenu.get()).join(" | ")));
+    QVERIFY2(MenuTexts(fieldMenu.get()).contains(QStringLiteral("&Wklej")),
+             qPrintable(MenuTexts(fieldMenu.get()).join(" | ")));
 
     QCOMPARE(ErrorBoxButtons(), QStringList{QStringLiteral("OK")});
 }

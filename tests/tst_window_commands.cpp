@@ -40,8 +40,8 @@ void TestWindowCommands::example1()
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("3"));
     QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/przyklad.txt"));
     QCOMPARE(ReadFileBytes(ExampleResultPath()), QByteArray("    0.27    -0.04    -0.14 \r\n"
-                                                       "    0.28    -0.27    -0.06 \r\n"
-                                                       "    0.42    -0.01    -0.05 \r\n"));
+                                                            "    0.28    -0.27    -0.06 \r\n"
+                                                            "    0.42    -0.01    -0.05 \r\n"));
 }
 
 void TestWindowCommands::example1Numbered()

@@ -1,8 +1,8 @@
 // The window's look: its state at start-up, its frame, each control's place
 // and caption, the pictures and the stand-in fonts.
 #include <QApplication>
-#include <QImage>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,8 +51,9 @@ void TestWindowLayout::window()
     QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(Form2->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(Form2->frameGeometry().topLeft(), QPoint(413, 174));
-    QCOMPARE(Form2->windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             QImage(QStringLiteral(":/icons/macierz-odwrotna.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(
+        Form2->windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        QImage(QStringLiteral(":/icons/macierz-odwrotna.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(Form2->backgroundRole(), QPalette::Button);
     QCOMPARE(Form2->font().pointSize(), 8);
 }
@@ -166,10 +167,12 @@ void TestWindowLayout::pictures_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture"); // its file at 16 px
 
+    // clang-format off
     QTest::newRow("Zamknij: a door ajar") << "BitBtn1" << ":/pictures/close-16.png";
     QTest::newRow("Przykład 1: a question mark") << "BitBtn2" << ":/pictures/help-16.png";
     QTest::newRow("Przykład 2: a question mark") << "BitBtn4" << ":/pictures/help-16.png";
     QTest::newRow("Czyść: two green arrows") << "BitBtn3" << ":/pictures/retry-16.png";
+    // clang-format on
 }
 
 // What the button draws: its own picture at 16 px, left of the caption; and
@@ -216,10 +219,12 @@ void TestWindowLayout::standInFonts_data()
     QTest::addColumn<QStringList>("standIns");
 
     const QStringList sans{"Liberation Sans", "DejaVu Sans"};
+    // clang-format off
     QTest::newRow("window") << "" << "Tahoma" << sans;
     QTest::newRow("caption") << "Label2" << "Tahoma" << sans;
     QTest::newRow("button") << "BitBtn1" << "Tahoma" << sans;
     QTest::newRow("editor") << "Memo1" << "Courier New" << QStringList{"Liberation Mono", "DejaVu Sans Mono"};
+    // clang-format on
 }
 
 void TestWindowLayout::standInFonts()
