@@ -22,6 +22,8 @@ void TForm2::Button1Click(QObject *)
 {
     const BackToIdle idle;
     TMatrix local; // not cleared: ReadMatrix fills what is read
+    // Undo reaches back to the editor as it is now, and no further.
+    MemoForgetHistory(Memo1);
 
     // 1. Order.
     if (const auto order = OrderTextToInt(Edit1->text()))

@@ -11,14 +11,12 @@ void TForm2::FormShow()
 
 void TForm2::BitBtn2Click(QObject *Sender)
 {
-    {
-        // One Undo brings back what the user had typed.
-        const MemoUndoStep step(Memo1);
-        MemoClear(Memo1);
-        MemoAppendLine(Memo1, QStringLiteral("-1,0,3,"));
-        MemoAppendLine(Memo1, QStringLiteral("1,-4,2,"));
-        MemoAppendLine(Memo1, QStringLiteral("-9,1,5,"));
-    }
+    // The Compute command starts the undo history afresh: after the report,
+    // Undo brings back these rows.
+    MemoClear(Memo1);
+    MemoAppendLine(Memo1, QStringLiteral("-1,0,3,"));
+    MemoAppendLine(Memo1, QStringLiteral("1,-4,2,"));
+    MemoAppendLine(Memo1, QStringLiteral("-9,1,5,"));
     Edit1->setText(QStringLiteral("3"));
     Edit2->setText(ExampleResultPath());
     Button1Click(Sender);
@@ -26,6 +24,7 @@ void TForm2::BitBtn2Click(QObject *Sender)
 
 void TForm2::BitBtn3Click(QObject *)
 {
+    MemoForgetHistory(Memo1);
     MemoClear(Memo1);
     Edit1->setText(QString());
     Edit2->setText(DefaultResultPath());
@@ -33,6 +32,7 @@ void TForm2::BitBtn3Click(QObject *)
 
 void TForm2::BitBtn4Click(QObject *)
 {
+    MemoForgetHistory(Memo1);
     const MemoUndoStep step(Memo1);
     MemoClear(Memo1);
     MemoAppendLine(Memo1, QStringLiteral(",,-3,-2,"));

@@ -7,14 +7,21 @@
 // of the same order, and reports the command in units of it (`units`), which
 // stays steady on a loaded machine:
 //   build/bench/bench_compute_command --benchmark_filter=ComputeCommand --benchmark_repetitions=5
+// BM_CommandsMemory runs a sitting of 300 commands and gives the growth of
+// resident memory over it:
+//   build/bench/bench_compute_command --benchmark_filter=CommandsMemory
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include "app/form2.h"
 #include "bench/plain_double_inversion.h"
@@ -82,6 +89,46 @@ void BM_ComputeCommand(benchmark::State &state)
                                  / static_cast<double>(state.iterations());
 }
 
+// Resident memory of this process, in MB.
+double ResidentMB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Memory over a sitting of 300 order-50 commands, each matrix pasted over the
+// whole text as the editor's Paste puts it in (through a cursor, so that the
+// undo history records it): resident memory after 10 and after 300 commands,
+// and the growth between them (`growth_mb`).
+void BM_CommandsMemory(benchmark::State &state)
+{
+    const QString text = EditorText(50);
+    Prepare(50);
+    double after10 = 0;
+    double after300 = 0;
+    for (auto _ : state) {
+        for (int command = 1; command <= 300; ++command) {
+            QTextCursor cursor(Form2->Memo1->document());
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(text);
+            Form2->Button1->click();
+            QApplication::processEvents();
+            if (command == 10)
+                after10 = ResidentMB();
+        }
+        after300 = ResidentMB();
+    }
+    state.counters["after10_mb"] = after10;
+    state.counters["after300_mb"] = after300;
+    state.counters["growth_mb"] = after300 - after10;
+}
+
 // The editor filled with an order-n matrix, read into `local`.
 void Prepare(int n, TMatrix &local)
 {
@@ -143,6 +190,7 @@ BENCHMARK(BM_ReadMatrix)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InvertMatrix)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveResult)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowResult)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

@@ -85,6 +85,28 @@ void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines)
     LeaveCaretAtEnd(memo);
 }
 
+void MemoForgetHistory(QPlainTextEdit *memo)
+{
+    const QTextCursor caret = memo->textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    QScrollBar *vertical = memo->verticalScrollBar();
+    QScrollBar *horizontal = memo->horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+
+    // Only a new text empties the document's buffer; clearing the undo
+    // stacks leaves the removed text in it.
+    memo->document()->setPlainText(memo->toPlainText());
+
+    QTextCursor restored(memo->document());
+    restored.setPosition(anchor);
+    restored.setPosition(position, QTextCursor::KeepAnchor);
+    memo->setTextCursor(restored);
+    vertical->setValue(top);
+    horizontal->setValue(left);
+}
+
 MemoUndoStep::MemoUndoStep(QPlainTextEdit *memo)
     : cursor_(memo->document())
 {

@@ -34,6 +34,13 @@ void MemoAppendLine(QPlainTextEdit *memo, const QString &line);
 // MemoAppendLine.
 void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines);
 
+// Starts the undo history afresh: the document lets go of every earlier step
+// and of the removed text that it keeps for them, which it would otherwise
+// hold for the whole run. The text, the caret, the selection and the view
+// stay as they are. Every command that changes the editor calls it first, so
+// that Undo goes back to the start of the last command at most.
+void MemoForgetHistory(QPlainTextEdit *memo);
+
 // While it lives, every change to the editor's text, by any of the
 // operations above, joins one undo step. End it before a modal box.
 class MemoUndoStep {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include "app/form2.h"
 #include "platform/app_dir.h"
@@ -65,6 +66,8 @@ private slots:
     void undoBringsBackTheMatrix_data();
     void undoBringsBackTheMatrix();
     void undoAfterExampleOrClear();
+    void undoReachesBackOneCommand();
+    void startingAfreshKeepsCaretAndView();
     void editorDrawsAsShaped();
 
 private:
@@ -197,6 +200,63 @@ void TestEditor::undoAfterExampleOrClear()
     QCOMPARE(Form2->Memo1->toPlainText(), QString());
     PressUndo();
     QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("typed by the user"));
+}
+
+// Every command starts the history afresh, so that a long sitting holds no
+// more than the last command's steps: Undo stops at the text that the last
+// command found, even when the user pasted it over an earlier report.
+void TestEditor::undoReachesBackOneCommand()
+{
+    QPlainTextEdit *memo = Form2->Memo1;
+    Form2->Edit1->setText(QStringLiteral("2"));
+    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+    memo->setPlainText(QStringLiteral("1,0\n0,1"));
+    for (const QString &typed : {QStringLiteral("4,0\n0,2"), QStringLiteral("5,0\n0,5")}) {
+        // As the editor's Paste puts it in: the history records it.
+        QTextCursor cursor(memo->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(typed);
+        BoxRecorder recorder;
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QCOMPARE(recorder.texts(), QStringList());
+    }
+    QCOMPARE(EditorLines().first(), QStringLiteral("Macierz wprowadzona:"));
+    memo->setFocus();
+    PressUndo();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("5,0,\n0,5,"));
+    PressUndo();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("5,0\n0,5"));
+    PressUndo();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("5,0\n0,5"));
+    Form2->Edit2->setText(DefaultResultPath());
+}
+
+// A command that changes nothing still starts the history afresh; the user's
+// caret, selection and view stay where they were.
+void TestEditor::startingAfreshKeepsCaretAndView()
+{
+    QPlainTextEdit *memo = Form2->Memo1;
+    memo->setPlainText(DominantRows(50));
+    memo->setFocus();
+    QTextCursor caret(memo->document()->findBlockByNumber(30));
+    caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+    caret.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 3);
+    memo->setTextCursor(caret);
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    memo->verticalScrollBar()->setValue(20);
+    memo->horizontalScrollBar()->setValue(40);
+    Form2->Edit1->setText(QStringLiteral("x"));
+
+    BoxRecorder recorder;
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Źle podany stopień macierzy !!!")});
+    QCOMPARE(memo->toPlainText(), DominantRows(50));
+    QCOMPARE(memo->textCursor().anchor(), anchor);
+    QCOMPARE(memo->textCursor().position(), position);
+    QCOMPARE(memo->verticalScrollBar()->value(), 20);
+    QCOMPARE(memo->horizontalScrollBar()->value(), 40);
+    QVERIFY(!memo->document()->isUndoAvailable());
 }
 
 // The editor skips text shaping, which lays out long report lines in half the

@@ -23,6 +23,11 @@ void BoxRecorder::closeModalBox()
     }
     boxes.append({box->windowTitle(), box->icon(), box->text(), buttons, buttonTexts, box->parentWidget(),
                   box->windowModality(), box->frameGeometry(), box->windowIcon().pixmap(48, 48).toImage()});
+    if (beforeClose) {
+        beforeClose(box);
+        if (!box->isVisible())
+            return;
+    }
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else

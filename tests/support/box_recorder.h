@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 struct RecordedBox {
     QString caption;
     QMessageBox::Icon icon;
@@ -28,6 +30,9 @@ public:
     BoxRecorder();
 
     QList<RecordedBox> boxes;
+    // Called with each box once it is recorded, before it is closed; a box
+    // that it closes is left closed.
+    std::function<void(QMessageBox *)> beforeClose;
 
     // The texts of the boxes, in the order they were shown.
     QStringList texts() const;
