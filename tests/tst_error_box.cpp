@@ -43,8 +43,8 @@ void TestErrorBox::copy_data()
     const QString twoLines = QStringLiteral("Źle podane elementy do macierz !!!\rStopień macierzy wynosi '3'");
     QTest::newRow("one line, whole") << QStringLiteral("Źle podany stopień macierzy !!!") << -1 << 0
                                      << QStringLiteral("Źle podany stopień macierzy !!!");
-    QTest::newRow("lone CR becomes LF") << twoLines << -1 << 0
-                                        << QStringLiteral("Źle podane elementy do macierz !!!\nStopień macierzy wynosi '3'");
+    QTest::newRow("lone CR becomes LF")
+        << twoLines << -1 << 0 << QStringLiteral("Źle podane elementy do macierz !!!\nStopień macierzy wynosi '3'");
     QTest::newRow("CR LF stays") << QStringLiteral("a\r\nb\rc") << -1 << 0 << QStringLiteral("a\r\nb\nc");
     QTest::newRow("the selected part") << twoLines << 4 << 6 << QStringLiteral("podane");
 }

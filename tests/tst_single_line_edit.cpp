@@ -12,6 +12,7 @@
 
 #include "app/form2.h"
 #include "platform/single_line_edit.h"
+#include "platform/toolkit_translation.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -68,9 +69,9 @@ void Paste(QLineEdit *field, Way way, const QString &text)
 }
 
 const QList<std::pair<const char *, Way>> Ways{{"Ctrl+V", Way::CtrlV},
-                                                {"Shift+Insert", Way::ShiftInsert},
-                                                {"context menu", Way::ContextMenu},
-                                                {"drop", Way::Drop}};
+                                               {"Shift+Insert", Way::ShiftInsert},
+                                               {"context menu", Way::ContextMenu},
+                                               {"drop", Way::Drop}};
 
 QLineEdit *Field(const QString &name)
 {
@@ -98,6 +99,7 @@ private slots:
     void undoAsAfterAPaste_data();
     void undoAsAfterAPaste();
     void computeAfterPastedLines();
+    void contextMenuInPolish(); // last: it installs the translation
 };
 
 void TestSingleLineEdit::paste_data()
@@ -112,12 +114,18 @@ void TestSingleLineEdit::paste_data()
             const auto row = [&](const char *what) -> QTestData & {
                 return QTest::addRow("%s, %s, %s", field, wayName, what) << field << int(way);
             };
-            row("LF at the end") << "3\n" << "3";
-            row("two lines") << "2\n3\n" << "2";
-            row("CR LF at the end") << "/srv/dane/a.txt\r\n" << "/srv/dane/a.txt";
-            row("lone CR") << "4\r5" << "4";
-            row("line break first") << "\n3" << "";
-            row("no line break, leading blanks") << "  7 " << "  7 ";
+            row("LF at the end") << "3\n"
+                                 << "3";
+            row("two lines") << "2\n3\n"
+                             << "2";
+            row("CR LF at the end") << "/srv/dane/a.txt\r\n"
+                                    << "/srv/dane/a.txt";
+            row("lone CR") << "4\r5"
+                           << "4";
+            row("line break first") << "\n3"
+                                    << "";
+            row("no line break, leading blanks") << "  7 "
+                                                 << "  7 ";
         }
     }
 }
@@ -146,8 +154,10 @@ void TestSingleLineEdit::pasteOverSelection_data()
     for (const auto &[wayName, way] : Ways) {
         if (way == Way::Drop)
             continue; // a drop goes where it is dropped, not over the selection
-        QTest::addRow("%s, line break first", wayName) << int(way) << "\n3" << "1";
-        QTest::addRow("%s, one line and a break", wayName) << int(way) << "x\r\n" << "1x";
+        QTest::addRow("%s, line break first", wayName) << int(way) << "\n3"
+                                                       << "1";
+        QTest::addRow("%s, one line and a break", wayName) << int(way) << "x\r\n"
+                                                           << "1x";
     }
 }
 
@@ -216,6 +226,16 @@ void TestSingleLineEdit::computeAfterPastedLines()
     QCOMPARE(recorder.texts(), QStringList());
     QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("wynik.txt"))),
              QByteArray("    0.50    -0.00 \r\n   -0.00     0.25 \r\n"));
+}
+
+// The menu's Paste is found by its caption, which the program shows in Polish.
+void TestSingleLineEdit::contextMenuInPolish()
+{
+    QVERIFY(InstallToolkitTranslation(ToolkitTranslationsDir()));
+    QCOMPARE(QLineEdit::tr("&Paste"), QStringLiteral("&Wklej"));
+    Form2->Edit1->clear();
+    Paste(Form2->Edit1, Way::ContextMenu, QStringLiteral("3\n"));
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestSingleLineEdit)
