@@ -82,7 +82,7 @@ install: program
 uninstall:
 	cmake -D "BUILD_DIR=$(BUILD)" -D "PREFIX=$(PREFIX)" -P resources/uninstall.cmake
 
-test: build check-format
+test: check-format build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitizers
 	$(MAKE) --no-print-directory fuzz-short
