@@ -106,11 +106,10 @@ BENCHMARKS := bench_invert_matrix bench_compute_command
 
 # Named one by one: a tree that found no benchmark library fails loudly here.
 bench: deps-bench $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target $(BENCHMARKS)
+	cmake --build $(BUILD) -j $(JOBS) --target $(BENCHMARKS) macierz-odwrotna
 	for b in $(BENCHMARKS); do ./$(BUILD)/bench/$$b || exit 1; done
 	cmake -S bench/startup -B $(BUILD)/bench-startup >/dev/null
 	cmake --build $(BUILD)/bench-startup
-	cmake --build $(BUILD) -j $(JOBS) --target macierz-odwrotna
 	/usr/bin/python3 bench/startup/startup.py $(BUILD)/macierz-odwrotna $(BUILD)/bench-startup/bare_window -n 21
 
 screenshot: deps-run $(BUILD)/CMakeCache.txt

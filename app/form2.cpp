@@ -96,8 +96,9 @@ TForm2::TForm2(QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
 
     BitBtn1->setIcon(LoadButtonPicture(ButtonPicture::Close));
-    BitBtn2->setIcon(LoadButtonPicture(ButtonPicture::Help));
-    BitBtn4->setIcon(LoadButtonPicture(ButtonPicture::Help));
+    const QIcon help = LoadButtonPicture(ButtonPicture::Help);
+    BitBtn2->setIcon(help);
+    BitBtn4->setIcon(help);
     BitBtn3->setIcon(LoadButtonPicture(ButtonPicture::Retry));
 
     Memo1->installEventFilter(this);

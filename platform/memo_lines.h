@@ -37,8 +37,9 @@ void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines);
 // Starts the undo history afresh: the document lets go of every earlier step
 // and of the removed text that it keeps for them, which it would otherwise
 // hold for the whole run. The text, the caret, the selection and the view
-// stay as they are. Every command that changes the editor calls it first, so
-// that Undo goes back to the start of the last command at most.
+// stay as they are. Every command that may change the editor calls it at its
+// start (Example 1 through the Compute command that it runs), so that Undo
+// goes back to the start of the last command at most.
 void MemoForgetHistory(QPlainTextEdit *memo);
 
 // While it lives, every change to the editor's text, by any of the

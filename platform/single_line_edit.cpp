@@ -22,11 +22,6 @@ QString FirstLine(const QString &text)
 
 namespace {
 
-bool HoldsLineBreak(const QString &text)
-{
-    return FirstLine(text).size() != text.size();
-}
-
 // QLineEdit's undo history joins an insert() with the typing before and
 // after it, but every move of the cursor ends a step: moving away and back
 // ends one where the cursor stands, as a paste does.
@@ -54,7 +49,8 @@ void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!HoldsLineBreak(text)) {
+    const QString line = FirstLine(text);
+    if (line.size() == text.size()) {
         if (mode == QClipboard::Clipboard)
             paste();
         else if (!text.isEmpty())
@@ -64,7 +60,7 @@ void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
     // Removing a selection ends a step of its own.
     if (!hasSelectedText())
         EndUndoStep(this);
-    insert(FirstLine(text));
+    insert(line);
     EndUndoStep(this);
 }
 
@@ -96,12 +92,14 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent *event)
 void SingleLineEdit::dropEvent(QDropEvent *event)
 {
     const QMimeData *dropped = event->mimeData();
-    if (!dropped || !dropped->hasText() || !HoldsLineBreak(dropped->text())) {
+    const QString text = dropped && dropped->hasText() ? dropped->text() : QString();
+    const QString line = FirstLine(text);
+    if (line.size() == text.size()) {
         QLineEdit::dropEvent(event);
         return;
     }
     QMimeData firstLine;
-    firstLine.setText(FirstLine(dropped->text()));
+    firstLine.setText(line);
     QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers(),
                    event->type());
     cut.setDropAction(event->dropAction());
