@@ -1,0 +1,399 @@
+#include "exact/exact_answer.h"
+
+#include <array>
+#include <cfloat>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <flint/fmpq.h>
+#include <flint/fmpq_mat.h>
+#include <flint/fmpz.h>
+#include <mpfr.h>
+
+#include "exact/decimal_multiples.h"
+#include "exact/helper_protocol.h"
+
+namespace {
+
+// FLINT's values, cleared on every way out.
+struct Fmpz {
+    fmpz_t v;
+    Fmpz() { fmpz_init(v); }
+    ~Fmpz() { fmpz_clear(v); }
+    Fmpz(const Fmpz &) = delete;
+    Fmpz &operator=(const Fmpz &) = delete;
+};
+
+struct FmpzMat {
+    fmpz_mat_t v;
+    FmpzMat(slong rows, slong cols) { fmpz_mat_init(v, rows, cols); }
+    ~FmpzMat() { fmpz_mat_clear(v); }
+    FmpzMat(const FmpzMat &) = delete;
+    FmpzMat &operator=(const FmpzMat &) = delete;
+};
+
+struct FmpqMat {
+    fmpq_mat_t v;
+    FmpqMat(slong rows, slong cols) { fmpq_mat_init(v, rows, cols); }
+    ~FmpqMat() { fmpq_mat_clear(v); }
+    FmpqMat(const FmpqMat &) = delete;
+    FmpqMat &operator=(const FmpqMat &) = delete;
+};
+
+// MPFR set up as IEEE double: 53 bits, and the exponent range of doubles so
+// that subnormals are rounded once, at their own precision. The range is
+// global to MPFR, so it is put back afterwards.
+class DoubleRounding {
+public:
+    DoubleRounding()
+        : emin_(mpfr_get_emin())
+        , emax_(mpfr_get_emax())
+    {
+        mpfr_set_emin(-1073);
+        mpfr_set_emax(1024);
+        mpfr_init2(value_, 53);
+    }
+    ~DoubleRounding()
+    {
+        mpfr_clear(value_);
+        mpfr_set_emin(emin_);
+        mpfr_set_emax(emax_);
+    }
+    DoubleRounding(const DoubleRounding &) = delete;
+    DoubleRounding &operator=(const DoubleRounding &) = delete;
+
+    // The double nearest to `q`, ties to even; an infinity beyond the largest.
+    // fmpq_get_d would truncate.
+    double Nearest(const fmpq_t q)
+    {
+        const int ternary = fmpq_get_mpfr(value_, q, MPFR_RNDN);
+        mpfr_subnormalize(value_, ternary, MPFR_RNDN);
+        return mpfr_get_d(value_, MPFR_RNDN);
+    }
+
+private:
+    mpfr_exp_t emin_;
+    mpfr_exp_t emax_;
+    mpfr_t value_;
+};
+
+// The answer's lines, through one large buffer: an order-50 answer may hold
+// tens of megabytes of digits.
+class AnswerWriter {
+public:
+    explicit AnswerWriter(std::FILE *out)
+        : out_(out)
+    {
+        std::setvbuf(out_, nullptr, _IOFBF, 1 << 20);
+    }
+
+    void Integer(std::string_view tag, const fmpz_t value)
+    {
+        Tag(tag);
+        Digits(value);
+        std::fputc('\n', out_);
+    }
+
+    // "p/q" as fmpq_get_str writes it. The elements share a few
+    // denominators, whose digits are kept rather than made again.
+    void Fraction(std::string_view tag, const fmpq_t value)
+    {
+        Tag(tag);
+        Digits(fmpq_numref(value));
+        if (!fmpz_is_one(fmpq_denref(value))) {
+            std::fputc('/', out_);
+            const std::string &digits = DenominatorDigits(fmpq_denref(value));
+            std::fwrite(digits.data(), 1, digits.size(), out_);
+        }
+        std::fputc('\n', out_);
+    }
+
+    void Double(std::string_view tag, double value)
+    {
+        Tag(tag);
+        if (value > DBL_MAX)
+            std::fputs("inf", out_);
+        else if (value < -DBL_MAX)
+            std::fputs("-inf", out_);
+        else
+            std::fprintf(out_, "%a", value);
+        std::fputc('\n', out_);
+    }
+
+    // a * M, through `multiples` of M.
+    void Multiple(std::string_view tag, DecimalMultiples &multiples, const fmpz_t a)
+    {
+        Tag(tag);
+        multiples.Write(out_, a);
+        std::fputc('\n', out_);
+    }
+
+    void End()
+    {
+        std::fwrite(helper_protocol::End.data(), 1, helper_protocol::End.size(), out_);
+        std::fputc('\n', out_);
+    }
+
+    // Sends what is buffered; false once any write has failed.
+    bool Flush() { return std::fflush(out_) == 0 && !std::ferror(out_); }
+
+private:
+    void Tag(std::string_view tag)
+    {
+        std::fwrite(tag.data(), 1, tag.size(), out_);
+        std::fputc(' ', out_);
+    }
+
+    void Digits(const fmpz_t value)
+    {
+        // sizeinbase may exceed the length by one; the sign and NUL need two.
+        digits_.resize(fmpz_sizeinbase(value, 10) + 2);
+        fmpz_get_str(digits_.data(), 10, value);
+        std::fputs(digits_.data(), out_);
+    }
+
+    const std::string &DenominatorDigits(const fmpz_t value)
+    {
+        for (KeptDigits &kept : denominators_) {
+            if (fmpz_equal(kept.value.v, value))
+                return kept.digits;
+        }
+        KeptDigits &kept = denominators_[nextKept_];
+        nextKept_ = (nextKept_ + 1) % denominators_.size();
+        fmpz_set(kept.value.v, value);
+        digits_.resize(fmpz_sizeinbase(value, 10) + 2);
+        kept.digits = fmpz_get_str(digits_.data(), 10, value);
+        return kept.digits;
+    }
+
+    struct KeptDigits {
+        Fmpz value; // 0 when unused: no denominator is 0
+        std::string digits;
+    };
+
+    std::FILE *out_;
+    std::vector<char> digits_;
+    // A random order-50 matrix has some 30 to 60 denominators, by the powers
+    // of 2 and small primes that the elements share with the determinant.
+    std::array<KeptDigits, 64> denominators_;
+    std::size_t nextKept_ = 0;
+};
+
+std::string ReadAll(std::FILE *in)
+{
+    std::string text;
+    char block[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, in)) > 0)
+        text.append(block, got);
+    return text;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+// The next white-space-separated word of `text` from `pos`, NUL-terminated
+// in place for FLINT; null at the end of the text.
+char *NextWord(std::string &text, std::size_t &pos)
+{
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
+    if (pos == text.size())
+        return nullptr;
+    const std::size_t start = pos;
+    while (pos < text.size() && !IsSpace(text[pos]))
+        ++pos;
+    if (pos < text.size())
+        text[pos++] = '\0';
+    return text.data() + start;
+}
+
+// An optional minus sign and at least one digit, nothing else.
+bool IsInteger(const char *word)
+{
+    if (*word == '-')
+        ++word;
+    if (*word == '\0')
+        return false;
+    for (; *word != '\0'; ++word) {
+        if (*word < '0' || *word > '9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
+{
+    std::string text = ReadAll(in);
+    std::size_t pos = 0;
+
+    const char *order = NextWord(text, pos);
+    if (!order || std::strlen(order) > 2 || !IsInteger(order) || *order == '-')
+        return false;
+    const int n = std::atoi(order);
+    if (n < 1 || n > helper_protocol::MaxHelperOrder)
+        return false;
+
+    fmpz_mat_init(matrix, n, n);
+    for (slong k = 0; k < slong(n) * n; ++k) {
+        const char *word = NextWord(text, pos);
+        if (!word || !IsInteger(word)) {
+            fmpz_mat_clear(matrix);
+            return false;
+        }
+        fmpz_set_str(fmpz_mat_entry(matrix, k / n, k % n), word, 10);
+    }
+    if (NextWord(text, pos)) {
+        fmpz_mat_clear(matrix);
+        return false;
+    }
+    return true;
+}
+
+bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
+{
+    const slong n = fmpz_mat_nrows(matrix);
+    AnswerWriter writer(out);
+
+    // 1. Divide out the content c, where that is exact: A = c A' gives
+    // det A = c^n det A', inv A = inv(A') / c and adj A = c^(n-1) adj A'.
+    // The largest doubles are multiples of 2^971, so this shrinks the
+    // elimination that follows from 1024-bit numbers to 53-bit ones.
+    Fmpz content;
+    fmpz_mat_content(content.v, matrix);
+    if (fmpz_is_zero(content.v)) {
+        writer.Integer(helper_protocol::Determinant, content.v);
+        writer.End();
+        return writer.Flush();
+    }
+    FmpzMat reduced(n, n);
+    fmpz_mat_scalar_divexact_fmpz(reduced.v, matrix, content.v);
+
+    // 2. The determinant, sent at once so that the program learns early
+    // whether more is coming.
+    Fmpz reducedDet, adjugateFactor, det;
+    fmpz_mat_det(reducedDet.v, reduced.v);
+    fmpz_pow_ui(adjugateFactor.v, content.v, static_cast<ulong>(n - 1));
+    fmpz_mul(det.v, adjugateFactor.v, content.v);
+    fmpz_mul(det.v, det.v, reducedDet.v);
+    writer.Integer(helper_protocol::Determinant, det.v);
+    if (!writer.Flush())
+        return false;
+    if (fmpz_is_zero(det.v)) {
+        writer.End();
+        return writer.Flush();
+    }
+
+    // 3. A' X = den I by fraction-free elimination, which is the quickest of
+    // FLINT's solvers on these matrices (den is det A' up to sign).
+    FmpzMat identity(n, n), solution(n, n);
+    Fmpz den;
+    fmpz_mat_one(identity.v);
+    if (!fmpz_mat_solve_fflu(solution.v, den.v, reduced.v, identity.v))
+        return false; // cannot be: det A' is not 0
+
+    // 4. The inverse, X / (den c) in lowest terms: x / D with D = |den c|,
+    // the sign of den moved to the numerator. A gcd of x and D for each of
+    // the n^2 elements would take half as long as the elimination. But with
+    // G = gcd(P mod D, D), P the product of the nonzero x, gcd(x, D) =
+    // gcd(x, G) for each of them: for a prime p, v_p(G) = min(v_p(P), v_p(D))
+    // lies between min(v_p(x), v_p(D)) and v_p(D). G is mostly small.
+    Fmpz scale, product, common, divisor;
+    fmpz_mul(scale.v, den.v, content.v);
+    const bool negativeScale = fmpz_sgn(scale.v) < 0;
+    fmpz_abs(scale.v, scale.v);
+    fmpz_one(product.v);
+    for (slong i = 0; i < n; ++i) {
+        for (slong j = 0; j < n; ++j) {
+            if (!fmpz_is_zero(fmpz_mat_entry(solution.v, i, j))) {
+                fmpz_mul(product.v, product.v, fmpz_mat_entry(solution.v, i, j));
+                fmpz_mod(product.v, product.v, scale.v);
+            }
+        }
+    }
+    fmpz_gcd(common.v, product.v, scale.v);
+
+    FmpqMat inverse(n, n);
+    for (slong i = 0; i < n; ++i) {
+        for (slong j = 0; j < n; ++j) {
+            const fmpz *x = fmpz_mat_entry(solution.v, i, j);
+            fmpq *element = fmpq_mat_entry(inverse.v, i, j);
+            if (fmpz_is_zero(x)) {
+                fmpq_zero(element);
+            } else {
+                fmpz_gcd(divisor.v, x, common.v);
+                fmpz_divexact(fmpq_numref(element), x, divisor.v);
+                if (negativeScale)
+                    fmpz_neg(fmpq_numref(element), fmpq_numref(element));
+                fmpz_divexact(fmpq_denref(element), scale.v, divisor.v);
+            }
+            writer.Fraction(helper_protocol::Inverse, element);
+        }
+    }
+
+    // 5. The nearest doubles, for the program's comparison with its report.
+    {
+        DoubleRounding rounding;
+        for (slong i = 0; i < n; ++i) {
+            for (slong j = 0; j < n; ++j)
+                writer.Double(helper_protocol::Nearest, rounding.Nearest(fmpq_mat_entry(inverse.v, i, j)));
+        }
+    }
+
+    // 6. The adjugate: adj A = c^(n-1) adj A', where adj A' = X det A' / den.
+    // FLINT's den is det A' up to sign, which leaves only the sign to apply;
+    // the general division stays for any other divisor of det A'.
+    const bool divide = fmpz_cmpabs(den.v, reducedDet.v) != 0;
+    const bool negate = !divide && !fmpz_equal(den.v, reducedDet.v);
+    // With the largest elements c^(n-1) has some 15,000 digits and adj A'
+    // 800: its multiples are written piece by piece.
+    std::optional<DecimalMultiples> multiples;
+    if (fmpz_sizeinbase(adjugateFactor.v, 10) > 4 * DecimalMultiples::PieceDigits)
+        multiples.emplace(adjugateFactor.v);
+    Fmpz element;
+    for (slong i = 0; i < n; ++i) {
+        for (slong j = 0; j < n; ++j) {
+            const fmpz *x = fmpz_mat_entry(solution.v, i, j);
+            if (divide) {
+                fmpz_mul(element.v, x, reducedDet.v);
+                fmpz_divexact(element.v, element.v, den.v);
+            } else if (negate) {
+                fmpz_neg(element.v, x);
+            } else {
+                fmpz_set(element.v, x);
+            }
+            if (multiples) {
+                writer.Multiple(helper_protocol::Adjugate, *multiples, element.v);
+            } else {
+                fmpz_mul(element.v, element.v, adjugateFactor.v);
+                writer.Integer(helper_protocol::Adjugate, element.v);
+            }
+        }
+    }
+
+    writer.End();
+    return writer.Flush();
+}
+
+int AnswerExactRequest(std::FILE *in, std::FILE *out)
+{
+    fmpz_mat_t matrix;
+    if (!ReadExactRequest(in, matrix)) {
+        std::fprintf(out, "%.*s the input is not an order of 1 to %d and its square matrix of integers\n",
+                     static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
+                     helper_protocol::MaxHelperOrder);
+        std::fflush(out);
+        return helper_protocol::BadInputStatus;
+    }
+    const bool written = WriteExactAnswer(matrix, out);
+    fmpz_mat_clear(matrix);
+    return written ? 0 : 1;
+}

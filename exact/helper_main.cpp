@@ -1,0 +1,22 @@
+// macierz-odwrotna-exact: the program starts it for the exact view. It reads
+// an integer matrix on standard input and writes the exact results on
+// standard output (exact/helper_protocol.h).
+#include <cstdio>
+
+#include <flint/flint.h>
+#include <mpfr.h>
+
+#include "exact/exact_answer.h"
+
+int main()
+{
+    // One thread: the program's machine may be busy, and the work is one
+    // request at a time.
+    flint_set_num_threads(1);
+    const int status = AnswerExactRequest(stdin, stdout);
+    // FLINT's and MPFR's caches freed, so that the leak checker of the
+    // sanitizer build sees none.
+    flint_cleanup();
+    mpfr_free_cache();
+    return status;
+}
