@@ -1,0 +1,111 @@
+#include "exact/answer_reader.h"
+
+#include <string_view>
+
+#include "exact/helper_protocol.h"
+
+namespace {
+
+// The value after "<tag> ", or nothing when the line has another tag.
+std::optional<QByteArrayView> Value(QByteArrayView line, std::string_view tag)
+{
+    const auto size = static_cast<qsizetype>(tag.size());
+    if (line.size() <= size || line.at(size) != ' ' || line.first(size) != QByteArrayView(tag.data(), size))
+        return std::nullopt;
+    return line.sliced(size + 1);
+}
+
+} // namespace
+
+AnswerReader::AnswerReader(int order, AnswerSink &sink)
+    : sink_(sink)
+    , count_(order * order)
+{
+    Q_ASSERT(order >= 1);
+}
+
+AnswerReader::State AnswerReader::Take(QByteArrayView bytes)
+{
+    while (state_ != State::Malformed && !bytes.isEmpty()) {
+        // Nothing may follow "end".
+        if (state_ == State::Done) {
+            state_ = State::Malformed;
+            break;
+        }
+        const qsizetype end = bytes.indexOf('\n');
+        if (end < 0) {
+            partial_.append(bytes);
+            break;
+        }
+        // Most lines come whole within one piece and are read where they lie.
+        bool read;
+        if (partial_.isEmpty()) {
+            read = Line(bytes.first(end));
+        } else {
+            partial_.append(bytes.first(end));
+            read = Line(partial_);
+            partial_.clear();
+        }
+        if (!read)
+            state_ = State::Malformed;
+        bytes = bytes.sliced(end + 1);
+    }
+    return state_;
+}
+
+bool AnswerReader::Line(QByteArrayView line)
+{
+    namespace protocol = helper_protocol;
+    switch (section_) {
+    case Section::Determinant: {
+        const auto value = Value(line, protocol::Determinant);
+        const auto det = value ? ParseExactInteger(*value) : std::nullopt;
+        if (!det)
+            return false;
+        sink_.Determinant(*det);
+        section_ = det->isZero() ? Section::End : Section::Inverse;
+        elementsExpected_ = det->isZero() ? 0 : 3 * count_;
+        return true;
+    }
+    case Section::Inverse: {
+        const auto value = Value(line, protocol::Inverse);
+        const auto element = value ? ParseExactFraction(*value) : std::nullopt;
+        if (!element)
+            return false;
+        sink_.Inverse(index_, *element);
+        break;
+    }
+    case Section::Nearest: {
+        const auto value = Value(line, protocol::Nearest);
+        const auto nearest = value ? ParseNearestDouble(*value) : std::nullopt;
+        if (!nearest)
+            return false;
+        sink_.Nearest(index_, *nearest);
+        break;
+    }
+    case Section::Adjugate: {
+        const auto value = Value(line, protocol::Adjugate);
+        const auto element = value ? ParseExactInteger(*value) : std::nullopt;
+        if (!element)
+            return false;
+        sink_.Adjugate(index_, *element);
+        break;
+    }
+    case Section::End:
+        if (line != QByteArrayView(protocol::End.data(), static_cast<qsizetype>(protocol::End.size())))
+            return false;
+        state_ = State::Done;
+        sink_.End();
+        return true;
+    }
+
+    // An element of one of the three sections.
+    ++elementsRead_;
+    if (++index_ == count_) {
+        index_ = 0;
+        section_ = section_ == Section::Inverse   ? Section::Nearest
+                   : section_ == Section::Nearest ? Section::Adjugate
+                                                  : Section::End;
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+// The helper's answer (helper_protocol.h) read as it arrives, every line
+// checked: its tag, its place among the sections, and its number.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include "exact/exact_numbers.h"
+
+// What an answer holds, handed over in the answer's order. An element's
+// index counts row after row from 0 within its section.
+class AnswerSink {
+public:
+    virtual void Determinant(const ExactNumber &det) = 0;
+    virtual void Inverse(int index, const ExactNumber &element) = 0;
+    virtual void Nearest(int index, double value) = 0;
+    virtual void Adjugate(int index, const ExactNumber &element) = 0;
+    // The "end" line: the answer is whole.
+    virtual void End() = 0;
+
+protected:
+    ~AnswerSink() = default;
+};
+
+class AnswerReader {
+public:
+    enum class State { Reading, Done, Malformed };
+
+    // Reads the answer for a matrix of `order` (1 or more) into `sink`.
+    AnswerReader(int order, AnswerSink &sink);
+
+    // Takes the next bytes of the answer, in any pieces; the sink receives
+    // each line as it is completed. Returns the state after them: Malformed
+    // at the first line out of place, or at bytes after "end", and it stays
+    // so (the sink receives nothing more).
+    State Take(QByteArrayView bytes);
+
+    State state() const { return state_; }
+
+    // Elements received over the three sections, and how many there will be
+    // in all: 3 n^2 once the determinant has come and is not 0, else 0.
+    int elementsRead() const { return elementsRead_; }
+    int elementsExpected() const { return elementsExpected_; }
+
+private:
+    enum class Section { Determinant, Inverse, Nearest, Adjugate, End };
+
+    bool Line(QByteArrayView line);
+
+    AnswerSink &sink_;
+    const int count_; // n^2, the elements of a section
+    State state_ = State::Reading;
+    Section section_ = Section::Determinant;
+    int index_ = 0; // within the section
+    int elementsRead_ = 0;
+    int elementsExpected_ = 0;
+    QByteArray partial_; // a line begun in earlier bytes
+};

@@ -1,0 +1,85 @@
+#include "exact/exact_run.h"
+
+#include "exact/helper_input.h"
+
+ExactRun::ExactRun(const ExactRequest &request, QChar separator, QObject *parent)
+    : QObject(parent)
+    , text_(request, separator)
+    , input_(HelperInput(request))
+{
+    // The helper's messages (none, unless it breaks) go where the program's go.
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&process_, &QProcess::started, this, [this] {
+        process_.write(input_);
+        // The input is sent as the pipe takes it; the end of the input comes
+        // after its last byte.
+        process_.closeWriteChannel();
+        input_ = QByteArray();
+    });
+    connect(&process_, &QProcess::readyReadStandardOutput, this, &ExactRun::ReadAnswer);
+    connect(&process_, &QProcess::finished, this, &ExactRun::ProcessEnded);
+    connect(&process_, &QProcess::errorOccurred, this, &ExactRun::ProcessError);
+}
+
+ExactRun::~ExactRun()
+{
+    cancel();
+}
+
+void ExactRun::start(const QString &helperPath)
+{
+    Q_ASSERT(!running_ && process_.state() == QProcess::NotRunning);
+    running_ = true;
+    process_.start(helperPath, QStringList());
+}
+
+void ExactRun::cancel()
+{
+    if (!running_)
+        return;
+    running_ = false;
+    process_.disconnect(this);
+    process_.kill();
+    process_.waitForFinished(500);
+}
+
+void ExactRun::ReadAnswer()
+{
+    if (!running_)
+        return;
+    // Each piece is parsed as it comes, so that the text grows with the
+    // answer and the answer's bytes never pile up here.
+    if (!text_.Take(process_.readAllStandardOutput())) {
+        Fail(Failure::Broken);
+        return;
+    }
+    emit progressed(text_.elementsRead(), text_.elementsExpected());
+}
+
+void ExactRun::ProcessEnded(int exitCode, QProcess::ExitStatus status)
+{
+    if (!running_)
+        return;
+    ReadAnswer();
+    if (!running_)
+        return;
+    running_ = false;
+    if (status == QProcess::NormalExit && exitCode == 0 && text_.complete())
+        emit finished();
+    else
+        emit failed(Failure::Broken);
+}
+
+void ExactRun::ProcessError(QProcess::ProcessError error)
+{
+    // A crash or a broken pipe ends in ProcessEnded; only a helper that never
+    // ran leaves no end to wait for.
+    if (error == QProcess::FailedToStart && running_)
+        Fail(Failure::NotStarted);
+}
+
+void ExactRun::Fail(Failure failure)
+{
+    cancel();
+    emit failed(failure);
+}

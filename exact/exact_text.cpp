@@ -1,0 +1,123 @@
+#include "exact/exact_text.h"
+
+#include <cmath>
+
+#include "exact/exact_numbers.h"
+#include "exact/exact_verdict.h"
+#include "exact/helper_protocol.h"
+#include "text/report_number.h"
+
+ExactText::ExactText(const ExactRequest &request, QChar separator)
+    : order_(request.order)
+    , inversion_(request.inversion)
+    , reported_(request.inversion == ExactRequest::Inversion::Inverted ? request.reported : std::vector<double>())
+    , separator_(separator)
+    , reader_(request.order, *this)
+{
+    const int n = order_;
+    Q_ASSERT(n >= 1 && n <= helper_protocol::MaxHelperOrder);
+    Q_ASSERT(request.entered.size() == static_cast<std::size_t>(n * n));
+    Q_ASSERT(inversion_ != ExactRequest::Inversion::Inverted || reported_.size() == static_cast<std::size_t>(n * n));
+
+    text_ += QStringLiteral("Macierz stopnia %1:\n").arg(n);
+    rows_[0].begin = text_.size();
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (j > 0)
+                text_ += QLatin1StringView(", ");
+            AppendExactInteger(text_, request.entered[static_cast<std::size_t>(i * n + j)]);
+        }
+        text_ += QLatin1Char('\n');
+    }
+    rows_[0].end = text_.size();
+}
+
+bool ExactText::Take(QByteArrayView bytes)
+{
+    return reader_.Take(bytes) != AnswerReader::State::Malformed;
+}
+
+void ExactText::Determinant(const ExactNumber &det)
+{
+    AppendExactNumber(det_, det);
+    singular_ = det.isZero();
+    text_ += QLatin1StringView("\nWyznacznik: ");
+    text_ += det_;
+    text_ += QLatin1Char('\n');
+}
+
+void ExactText::Inverse(int index, const ExactNumber &element)
+{
+    if (index == 0)
+        text_ += QLatin1StringView("\nMacierz odwrotna:\n");
+    AppendElement(rows_[1], index, element);
+}
+
+void ExactText::Nearest(int index, double value)
+{
+    if (inversion_ != ExactRequest::Inversion::Inverted)
+        return;
+    if (std::isinf(value)) {
+        ++differing_;
+        return;
+    }
+    // The scratch texts keep their room from one element to the next.
+    reportedText_.resize(0);
+    exactText_.resize(0);
+    AppendReportNumber(reportedText_, reported_[static_cast<std::size_t>(index)], 3, separator_);
+    AppendReportNumber(exactText_, value, 3, separator_);
+    if (reportedText_ != exactText_)
+        ++differing_;
+}
+
+void ExactText::Adjugate(int index, const ExactNumber &element)
+{
+    if (index == 0) {
+        text_ += QLatin1StringView("\nMacierz odwrotna = 1/");
+        if (det_.startsWith(QLatin1Char('-')))
+            text_ += QLatin1Char('(') + det_ + QLatin1Char(')');
+        else
+            text_ += det_;
+        text_ += QStringLiteral(" · macierz dołączona:\n");
+    }
+    AppendElement(rows_[2], index, element);
+}
+
+void ExactText::End()
+{
+    const QString verdict = VerdictLine(inversion_, singular_, differing_, order_ * order_);
+    if (!verdict.isEmpty())
+        text_ += QLatin1Char('\n') + verdict + QLatin1Char('\n');
+}
+
+void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
+{
+    const int column = index % order_;
+    if (index == 0)
+        rows.begin = text_.size();
+    if (column > 0)
+        text_ += QLatin1StringView(", ");
+    AppendExactNumber(text_, element);
+    if (column == order_ - 1) {
+        text_ += QLatin1Char('\n');
+        rows.end = text_.size();
+    }
+}
+
+QString ExactText::shown() const
+{
+    if (text_.size() <= LongText)
+        return text_;
+    QString text;
+    qsizetype from = 0;
+    for (const Rows &rows : rows_) {
+        const qsizetype length = rows.end - rows.begin;
+        if (length <= LongRows)
+            continue;
+        text += QStringView(text_).sliced(from, rows.begin - from);
+        text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(length);
+        from = rows.end;
+    }
+    text += QStringView(text_).sliced(from);
+    return text;
+}

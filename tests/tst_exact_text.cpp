@@ -1,0 +1,477 @@
+// The exact view's text without the helper: its numbers, the checks on the
+// helper's answer, the verdict line, the whole text for given answers and
+// its short form.
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+#include "exact/answer_reader.h"
+#include "exact/exact_numbers.h"
+#include "exact/exact_text.h"
+#include "exact/exact_verdict.h"
+#include "exact/helper_input.h"
+
+using Inversion = ExactRequest::Inversion;
+Q_DECLARE_METATYPE(Inversion)
+
+namespace {
+
+const QChar Comma(u',');
+
+// Example 1 and the helper's answer for it, as macierz-odwrotna-exact writes it.
+ExactRequest Example1(Inversion inversion)
+{
+    ExactRequest request;
+    request.order = 3;
+    request.entered = {-1, 0, 3, 1, -4, 2, -9, 1, 5};
+    request.inversion = inversion;
+    if (inversion == Inversion::Inverted) // as the program's report holds it
+        request.reported = {22.0 / 83, -3.0 / 83, -12.0 / 83, 23.0 / 83, -22.0 / 83,
+                            -5.0 / 83, 35.0 / 83, -1.0 / 83,  -4.0 / 83};
+    return request;
+}
+
+const QByteArray Example1Answer = "det -83\n"
+                                  "inv 22/83\ninv -3/83\ninv -12/83\ninv 23/83\ninv -22/83\ninv -5/83\n"
+                                  "inv 35/83\ninv -1/83\ninv -4/83\n"
+                                  "near 0x1.0f6bf3a9a3785p-2\nnear -0x1.2818acb90f6bfp-5\nnear -0x1.2818acb90f6bfp-3\n"
+                                  "near 0x1.1bc2503159722p-2\nnear -0x1.0f6bf3a9a3785p-2\nnear -0x1.ed7e75346f094p-5\n"
+                                  "near 0x1.afcea68de1282p-2\nnear -0x1.8acb90f6bf3aap-7\nnear -0x1.8acb90f6bf3aap-5\n"
+                                  "adj -22\nadj 3\nadj 12\nadj -23\nadj 22\nadj 5\nadj -35\nadj 1\nadj 4\n"
+                                  "end\n";
+
+const QString Example1Matrices = QStringLiteral("Macierz stopnia 3:\n"
+                                                "-1, 0, 3\n"
+                                                "1, -4, 2\n"
+                                                "-9, 1, 5\n"
+                                                "\n"
+                                                "Wyznacznik: -83\n"
+                                                "\n"
+                                                "Macierz odwrotna:\n"
+                                                "22/83, -3/83, -12/83\n"
+                                                "23/83, -22/83, -5/83\n"
+                                                "35/83, -1/83, -4/83\n"
+                                                "\n"
+                                                "Macierz odwrotna = 1/(-83) · macierz dołączona:\n"
+                                                "-22, 3, 12\n"
+                                                "-23, 22, 5\n"
+                                                "-35, 1, 4\n");
+
+// The text for `answer` given in pieces of `piece` bytes; "<malformed>" or
+// "<incomplete>" when it is not whole.
+QString TextFor(const ExactRequest &request, const QByteArray &answer, qsizetype piece = 1 << 20)
+{
+    ExactText text(request, Comma);
+    for (qsizetype at = 0; at < answer.size(); at += piece) {
+        if (!text.Take(QByteArrayView(answer).sliced(at, std::min(piece, answer.size() - at))))
+            return QStringLiteral("<malformed>");
+    }
+    return text.complete() ? text.whole() : QStringLiteral("<incomplete>");
+}
+
+// A 2 x 2 matrix's rows as the text writes them.
+QString Rows2(const QStringList &elements)
+{
+    return elements[0] + ", " + elements[1] + '\n' + elements[2] + ", " + elements[3] + '\n';
+}
+
+// An order-2 answer whose inverse and adjugate hold the given elements (not
+// the truth for any matrix: the text takes what the helper says), and the
+// whole text that it must give, for the short form.
+struct LongAnswer {
+    QByteArray answer;
+    QString whole;
+    qsizetype inverseRows = 0;
+    qsizetype adjugateRows = 0;
+};
+
+LongAnswer MakeLongAnswer(const QStringList &inverse, const QStringList &adjugate)
+{
+    LongAnswer result;
+    result.answer = "det -2\n";
+    for (const QString &element : inverse)
+        result.answer += "inv " + element.toLatin1() + '\n';
+    for (int k = 0; k < 4; ++k)
+        result.answer += "near 0x1p+0\n";
+    for (const QString &element : adjugate)
+        result.answer += "adj " + element.toLatin1() + '\n';
+    result.answer += "end\n";
+
+    const QString inverseRows = Rows2(inverse);
+    const QString adjugateRows = Rows2(adjugate);
+    result.inverseRows = inverseRows.size();
+    result.adjugateRows = adjugateRows.size();
+    result.whole = "Macierz stopnia 2:\n1, 2\n3, 4\n\nWyznacznik: -2\n\nMacierz odwrotna:\n" + inverseRows
+                   + "\nMacierz odwrotna = 1/(-2) · macierz dołączona:\n" + adjugateRows;
+    return result;
+}
+
+ExactRequest Order2NotRun()
+{
+    ExactRequest request;
+    request.order = 2;
+    request.entered = {1, 2, 3, 4};
+    return request;
+}
+
+// An element of `length` characters: a fraction of sevens over nines.
+QString Fraction(qsizetype length)
+{
+    const qsizetype numerator = length / 2;
+    return QString(numerator, u'7') + '/' + QString(length - numerator - 1, u'9');
+}
+
+QString CountLine(qsizetype characters)
+{
+    return QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(characters);
+}
+
+} // namespace
+
+class TestExactText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enteredInteger_data();
+    void enteredInteger();
+    void helperInput();
+    void answerNumber_data();
+    void answerNumber();
+    void nearestDouble_data();
+    void nearestDouble();
+    void answerChecks_data();
+    void answerChecks();
+    void verdict_data();
+    void verdict();
+    void example1_data();
+    void example1();
+    void comparison();
+    void progressSteps();
+    void shortForm_data();
+    void shortForm();
+};
+
+void TestExactText::enteredInteger_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("negative") << -83.0 << "-83";
+    QTest::newRow("2^53 + 2") << 9007199254740994.0 << "9007199254740994";
+    QTest::newRow("typed 12345678901234567890") << 12345678901234567890.0 << "12345678901234567168";
+    QTest::newRow("typed -99999999999999999999") << -99999999999999999999.0 << "-100000000000000000000";
+    QTest::newRow("2^64") << 0x1p64 << "18446744073709551616";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max()
+        << "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045"
+           "89535143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551339423"
+           "04583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+    QTest::newRow("smallest 309-digit double, negative")
+        << -1e308
+        << "-1000000000000000010979063629440455417404923096773118463368106829031575854049114915371633289784946888990612"
+           "4"
+           "96697211725156115902837431400883283070091981460460312716645029330271856974896995885590433383844661650011784"
+           "2"
+           "6897626212945177628091195786707458122783970171784415105291802893207873272974885715430223118336";
+}
+
+void TestExactText::enteredInteger()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    QString shown = QStringLiteral("x");
+    AppendExactInteger(shown, value);
+    QCOMPARE(shown, "x" + text);
+    QByteArray input = "x";
+    AppendExactInteger(input, value);
+    QCOMPARE(input, "x" + text.toLatin1());
+}
+
+void TestExactText::helperInput()
+{
+    ExactRequest request = Example1(Inversion::NotRun);
+    request.entered[1] = -0.0;
+    request.entered[8] = 1e20;
+    QCOMPARE(HelperInput(request), QByteArray("3\n-1 0 3\n1 -4 2\n-9 1 100000000000000000000\n"));
+}
+
+void TestExactText::answerNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("integer");  // read as an integer
+    QTest::addColumn<bool>("fraction"); // read as an inverse's element
+    QTest::addColumn<QString>("shown");
+
+    // clang-format off
+    QTest::newRow("zero") << QByteArray("0") << true << true << "0";
+    QTest::newRow("positive") << QByteArray("83") << true << true << "83";
+    QTest::newRow("negative") << QByteArray("-83") << true << true << "-83";
+    QTest::newRow("fraction") << QByteArray("22/83") << false << true << "22/83";
+    QTest::newRow("negative fraction") << QByteArray("-3/83") << false << true << "-3/83";
+    QTest::newRow("long fraction") << QByteArray("-123456789012345678901234567890/7") << false << true << "-123456789012345678901234567890/7";
+    QTest::newRow("empty") << QByteArray("") << false << false << "";
+    QTest::newRow("minus only") << QByteArray("-") << false << false << "";
+    QTest::newRow("negative zero") << QByteArray("-0") << false << false << "";
+    QTest::newRow("leading zero") << QByteArray("083") << false << false << "";
+    QTest::newRow("plus sign") << QByteArray("+83") << false << false << "";
+    QTest::newRow("double minus") << QByteArray("--83") << false << false << "";
+    QTest::newRow("space") << QByteArray("8 3") << false << false << "";
+    QTest::newRow("letter") << QByteArray("8e3") << false << false << "";
+    QTest::newRow("over 1") << QByteArray("5/1") << false << false << "";
+    QTest::newRow("over 0") << QByteArray("5/0") << false << false << "";
+    QTest::newRow("zero over") << QByteArray("0/5") << false << false << "";
+    QTest::newRow("signed denominator") << QByteArray("1/-5") << false << false << "";
+    QTest::newRow("denominator's leading zero") << QByteArray("1/05") << false << false << "";
+    QTest::newRow("no denominator") << QByteArray("1/") << false << false << "";
+    QTest::newRow("no numerator") << QByteArray("/5") << false << false << "";
+    QTest::newRow("two slashes") << QByteArray("1/2/3") << false << false << "";
+    // clang-format on
+}
+
+void TestExactText::answerNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, integer);
+    QFETCH(bool, fraction);
+    QFETCH(QString, shown);
+
+    const std::optional<ExactNumber> asInteger = ParseExactInteger(text);
+    const std::optional<ExactNumber> asFraction = ParseExactFraction(text);
+    QCOMPARE(asInteger.has_value(), integer);
+    QCOMPARE(asFraction.has_value(), fraction);
+    if (asFraction) {
+        QString written;
+        AppendExactNumber(written, *asFraction);
+        QCOMPARE(written, shown);
+    }
+}
+
+void TestExactText::nearestDouble_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("three sixteenths") << QByteArray("0x1.8p-3") << true << 0.1875;
+    QTest::newRow("minus one") << QByteArray("-0x1p+0") << true << -1.0;
+    QTest::newRow("zero") << QByteArray("0x0p+0") << true << 0.0;
+    QTest::newRow("22/83") << QByteArray("0x1.0f6bf3a9a3785p-2") << true << 22.0 / 83;
+    QTest::newRow("smallest subnormal") << QByteArray("0x0.0000000000001p-1022") << true
+                                        << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("largest") << QByteArray("0x1.fffffffffffffp+1023") << true << std::numeric_limits<double>::max();
+    QTest::newRow("inf") << QByteArray("inf") << true << infinity;
+    QTest::newRow("-inf") << QByteArray("-inf") << true << -infinity;
+    QTest::newRow("decimal") << QByteArray("0.25") << false << 0.0;
+    QTest::newRow("no digits") << QByteArray("0x") << false << 0.0;
+    QTest::newRow("sign after 0x") << QByteArray("0x-1p+0") << false << 0.0;
+    QTest::newRow("beyond the largest") << QByteArray("0x1p+1024") << false << 0.0;
+    QTest::newRow("nan") << QByteArray("nan") << false << 0.0;
+    QTest::newRow("trailing space") << QByteArray("0x1p+0 ") << false << 0.0;
+    QTest::newRow("upper-case INF") << QByteArray("INF") << false << 0.0;
+}
+
+void TestExactText::nearestDouble()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+
+    const std::optional<double> read = ParseNearestDouble(text);
+    QCOMPARE(read.has_value(), valid);
+    if (read)
+        QCOMPARE(*read, value);
+}
+
+// Order 1 answers: whether the reader accepts the bytes, and whether they
+// make a whole answer.
+void TestExactText::answerChecks_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("complete");
+
+    const QByteArray whole = "det -7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1\nend\n";
+    // clang-format off
+    QTest::newRow("whole") << whole << true << true;
+    QTest::newRow("singular") << QByteArray("det 0\nend\n") << true << true;
+    QTest::newRow("no end") << whole.chopped(4) << true << false;
+    QTest::newRow("end without its line feed") << whole.chopped(1) << true << false;
+    QTest::newRow("nothing") << QByteArray() << true << false;
+    QTest::newRow("bytes after end") << whole + "x" << false << false;
+    QTest::newRow("a second end") << whole + "end\n" << false << false;
+    QTest::newRow("elements after a zero determinant") << QByteArray("det 0\ninv 1\nend\n") << false << false;
+    QTest::newRow("negative zero determinant") << QByteArray("det -0\nend\n") << false << false;
+    QTest::newRow("fraction as determinant") << QByteArray("det 1/2\nend\n") << false << false;
+    QTest::newRow("carriage return") << QByteArray("det 0\r\nend\n") << false << false;
+    QTest::newRow("tab after the tag") << QByteArray("det\t0\nend\n") << false << false;
+    QTest::newRow("trailing space") << QByteArray("det 0 \nend\n") << false << false;
+    QTest::newRow("empty line") << QByteArray("det 0\n\nend\n") << false << false;
+    QTest::newRow("upper-case tag") << QByteArray("DET 0\nend\n") << false << false;
+    QTest::newRow("sections swapped") << QByteArray("det -7\nnear -0x1.2492492492492p-3\ninv -1/7\nadj 1\nend\n") << false << false;
+    QTest::newRow("element missing") << QByteArray("det -7\ninv -1/7\nadj 1\nend\n") << false << false;
+    QTest::newRow("element too many") << QByteArray("det -7\ninv -1/7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1\nend\n") << false << false;
+    QTest::newRow("fraction in the adjugate") << QByteArray("det -7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1/2\nend\n") << false << false;
+    QTest::newRow("decimal nearest") << QByteArray("det -7\ninv -1/7\nnear -0.142857\nadj 1\nend\n") << false << false;
+    QTest::newRow("error line") << QByteArray("error the input is not an order\n") << false << false;
+    // clang-format on
+}
+
+void TestExactText::answerChecks()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, accepted);
+    QFETCH(bool, complete);
+
+    ExactRequest request;
+    request.order = 1;
+    request.entered = {-7};
+    ExactText text(request, Comma);
+    QCOMPARE(text.Take(answer), accepted);
+    QCOMPARE(text.complete(), complete);
+}
+
+void TestExactText::verdict_data()
+{
+    QTest::addColumn<Inversion>("inversion");
+    QTest::addColumn<bool>("singular");
+    QTest::addColumn<int>("differing");
+    QTest::addColumn<QString>("line");
+
+    const QString singular = QStringLiteral("Macierz jest osobliwa: jej wyznacznik wynosi 0.");
+    // clang-format off
+    QTest::newRow("inverted, none differs") << Inversion::Inverted << false << 0 << "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych do 3 miejsc po przecinku: 0 z 9.";
+    QTest::newRow("inverted, some differ") << Inversion::Inverted << false << 4 << "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych do 3 miejsc po przecinku: 4 z 9.";
+    QTest::newRow("inverted, determinant 0") << Inversion::Inverted << true << 0 << singular + " Macierz odwrotna w raporcie jest skutkiem błędów zaokrągleń.";
+    QTest::newRow("found singular, determinant not 0") << Inversion::Singular << false << 0 << "Program uznał tę macierz za osobliwą, ale jej wyznacznik nie jest zerem.";
+    QTest::newRow("found singular, determinant 0") << Inversion::Singular << true << 0 << singular;
+    QTest::newRow("not run, determinant 0") << Inversion::NotRun << true << 0 << singular;
+    QTest::newRow("not run, determinant not 0") << Inversion::NotRun << false << 0 << "";
+    // clang-format on
+}
+
+void TestExactText::verdict()
+{
+    QFETCH(Inversion, inversion);
+    QFETCH(bool, singular);
+    QFETCH(int, differing);
+    QFETCH(QString, line);
+
+    QCOMPARE(VerdictLine(inversion, singular, differing, 9), line);
+}
+
+// The whole text of Example 1 for each way the inversion ended, the answer
+// given at once, byte by byte, and in pieces that split its lines.
+void TestExactText::example1_data()
+{
+    QTest::addColumn<Inversion>("inversion");
+    QTest::addColumn<qsizetype>("piece");
+    QTest::addColumn<QString>("text");
+
+    const QString compared = Example1Matrices
+                             + "\nElementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych "
+                               "do 3 miejsc po przecinku: 0 z 9.\n";
+    QTest::newRow("inverted") << Inversion::Inverted << qsizetype(1 << 20) << compared;
+    QTest::newRow("inverted, byte by byte") << Inversion::Inverted << qsizetype(1) << compared;
+    QTest::newRow("inverted, pieces of 7") << Inversion::Inverted << qsizetype(7) << compared;
+    QTest::newRow("found singular") << Inversion::Singular << qsizetype(1 << 20)
+                                    << Example1Matrices
+                                           + "\nProgram uznał tę macierz za osobliwą, ale jej wyznacznik nie jest "
+                                             "zerem.\n";
+    // Nothing to compare: the text ends with the adjugate.
+    QTest::newRow("not run") << Inversion::NotRun << qsizetype(1 << 20) << Example1Matrices;
+}
+
+void TestExactText::example1()
+{
+    QFETCH(Inversion, inversion);
+    QFETCH(qsizetype, piece);
+    QFETCH(QString, text);
+
+    QCOMPARE(TextFor(Example1(inversion), Example1Answer, piece), text);
+}
+
+// An element counts when its report text with three decimals differs from
+// that of the exact value's nearest double, and always when the exact value
+// is beyond the largest double.
+void TestExactText::comparison()
+{
+    ExactRequest request;
+    request.order = 2;
+    request.entered = {1, 0, 0, 1}; // the helper's answer below is not its truth
+    request.inversion = Inversion::Inverted;
+    // 0.0625 shows as "0,063" (halfway, away from zero); 0.0624 as "0,062".
+    request.reported = {0.0625, 0.0624, 1e300, -2.0};
+    const QByteArray answer = "det 1\ninv 1\ninv 1\ninv 1\ninv 1\n"
+                              "near 0x1p-4\nnear 0x1p-4\nnear inf\nnear -0x1p+1\n"
+                              "adj 1\nadj 1\nadj 1\nadj 1\nend\n";
+    QCOMPARE(TextFor(request, answer),
+             "Macierz stopnia 2:\n1, 0\n0, 1\n\nWyznacznik: 1\n\nMacierz odwrotna:\n1, 1\n1, 1\n\n"
+             "Macierz odwrotna = 1/1 · macierz dołączona:\n1, 1\n1, 1\n\n"
+             "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych do 3 miejsc po "
+             "przecinku: 2 z 4.\n");
+}
+
+void TestExactText::progressSteps()
+{
+    ExactText text(Example1(Inversion::Inverted), Comma);
+    QCOMPARE(text.elementsExpected(), 0);
+    QVERIFY(text.Take("det -83\ninv 22/83\ninv -3/83\n"));
+    QCOMPARE(text.elementsExpected(), 27);
+    QCOMPARE(text.elementsRead(), 2);
+}
+
+// The short form, at the limits of its two thresholds: a text longer than
+// LongText shows a matrix whose rows take more than LongRows characters as
+// their count alone.
+void TestExactText::shortForm_data()
+{
+    QTest::addColumn<qsizetype>("wholeLength");
+    QTest::addColumn<qsizetype>("adjugateRows");
+    QTest::addColumn<bool>("inverseShort");
+    QTest::addColumn<bool>("adjugateShort");
+
+    constexpr qsizetype LongText = ExactText::LongText;
+    constexpr qsizetype LongRows = ExactText::LongRows;
+    QTest::newRow("whole text at the limit") << LongText << LongRows + 1 << false << false;
+    QTest::newRow("whole text one past it") << LongText + 1 << LongRows + 1 << true << true;
+    QTest::newRow("rows at their limit") << LongText + 1 << LongRows << true << false;
+    QTest::newRow("far beyond both") << 3 * LongText << 10 * LongRows << true << true;
+}
+
+void TestExactText::shortForm()
+{
+    QFETCH(qsizetype, wholeLength);
+    QFETCH(qsizetype, adjugateRows);
+    QFETCH(bool, inverseShort);
+    QFETCH(bool, adjugateShort);
+
+    // The adjugate's elements make up its rows' length (4 elements, ", "
+    // twice, 2 line feeds); the first inverse element makes up the rest.
+    const qsizetype adjugateElement = (adjugateRows - 6) / 4;
+    QStringList adjugate(4, QString(adjugateElement, u'3'));
+    adjugate[0] += QString(adjugateRows - 6 - 4 * adjugateElement, u'3');
+    QStringList inverse(4, QStringLiteral("1/2"));
+    LongAnswer probe = MakeLongAnswer(inverse, adjugate);
+    QCOMPARE(probe.adjugateRows, adjugateRows);
+    inverse[0] = Fraction(3 + wholeLength - probe.whole.size());
+    const LongAnswer answer = MakeLongAnswer(inverse, adjugate);
+    QCOMPARE(answer.whole.size(), wholeLength);
+
+    ExactText text(Order2NotRun(), Comma);
+    QVERIFY(text.Take(answer.answer));
+    QVERIFY(text.complete());
+    QCOMPARE(text.whole(), answer.whole);
+    const QString shown = "Macierz stopnia 2:\n1, 2\n3, 4\n\nWyznacznik: -2\n\nMacierz odwrotna:\n"
+                          + (inverseShort ? CountLine(answer.inverseRows) : Rows2(inverse))
+                          + "\nMacierz odwrotna = 1/(-2) · macierz dołączona:\n"
+                          + (adjugateShort ? CountLine(answer.adjugateRows) : Rows2(adjugate));
+    QCOMPARE(text.shown(), shown);
+}
+
+QTEST_MAIN(TestExactText)
+#include "tst_exact_text.moc"
