@@ -39,7 +39,9 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const QString 
     progress_->setRange(0, 0);
     QPushButton *cancel = Button(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
     auto *workingLayout = new QVBoxLayout(working_);
-    workingLayout->addWidget(new QLabel(QStringLiteral("Liczę…")));
+    auto *workingLabel = new QLabel(QStringLiteral("Liczę…"));
+    workingLabel->setObjectName(QStringLiteral("working"));
+    workingLayout->addWidget(workingLabel);
     workingLayout->addWidget(progress_);
     auto *cancelRow = new QHBoxLayout;
     cancelRow->addStretch();
