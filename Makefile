@@ -12,8 +12,10 @@ JOBS     ?= $(shell nproc)
 export CMAKE_GENERATOR ?= Ninja
 
 # What building and running the program needs: compiler, CMake, Ninja, Qt,
-# the stand-in fonts and Qt's Polish texts.
-RUN_PACKAGES   := g++ cmake make ninja-build qt6-base-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
+# the stand-in fonts, Qt's Polish texts, and FLINT (with GMP and MPFR) for
+# the exact view's helper.
+RUN_PACKAGES   := g++ cmake make ninja-build qt6-base-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n \
+                  libflint-dev
 # The start-up pairs (bench/startup/) run under Xvfb, timed through python3-xlib.
 BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev xvfb python3-xlib
 FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
@@ -62,7 +64,7 @@ deps: deps-test
 $(BUILD)/CMakeCache.txt: | deps-run
 	cmake -S . -B $(BUILD)
 
-# The core library and the program, nothing else.
+# The core library and the program with its exact helper, nothing else.
 program: deps-run $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target macierz-odwrotna
 
@@ -102,7 +104,7 @@ test-sanitizers: deps-test
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-BENCHMARKS := bench_invert_matrix bench_compute_command
+BENCHMARKS := bench_invert_matrix bench_compute_command bench_exact_view
 
 # Named one by one: a tree that found no benchmark library fails loudly here.
 bench: deps-bench $(BUILD)/CMakeCache.txt
@@ -127,7 +129,7 @@ clean:
 # what the runs find. The first failing input is saved in
 # $(FUZZ_BUILD)/artifacts/. `make fuzz-short` is the quick pass.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix
+FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix fuzz_exact_answer
 
 .PHONY: fuzz fuzz-short
 

@@ -28,6 +28,7 @@ id=pl.macierzodwrotna.wyznaczanie
 case $check in
 layout)
     for f in bin/macierz-odwrotna \
+             lib/macierz-odwrotna/macierz-odwrotna-exact \
              share/icons/hicolor/48x48/apps/macierz-odwrotna.png \
              share/icons/hicolor/scalable/apps/macierz-odwrotna.svg \
              share/applications/$id.desktop \
@@ -35,6 +36,10 @@ layout)
         [ -f "$prefix/$f" ] || fail "missing $f"
     done
     [ -x "$prefix/bin/macierz-odwrotna" ] || fail "program not executable"
+    # The exact view's helper, where the program looks for it from bin/.
+    [ -x "$prefix/lib/macierz-odwrotna/macierz-odwrotna-exact" ] || fail "exact helper not executable"
+    printf '1\n-7\n' | "$prefix/lib/macierz-odwrotna/macierz-odwrotna-exact" | head -n 1 | grep -qx 'det -7' \
+        || fail "the installed exact helper does not answer"
     grep -qx "Exec=\"$prefix/bin/macierz-odwrotna\"" "$prefix/share/applications/$id.desktop" \
         || fail "the entry does not start the installed program"
     ;;
