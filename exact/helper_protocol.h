@@ -6,8 +6,9 @@
 //     <n>                       the order, 1 to MaxHelperOrder
 //     <a11> <a12> ... <a1n>     n lines of n integers, row after row
 //     ...
-// An integer is an optional "-" and decimal digits. Any white space
-// separates the numbers; the program writes one row a line.
+// An integer is an optional "-" and decimal digits. Spaces, tabs, LF and CR
+// separate the numbers, as many as there are; the program writes one space
+// between the numbers of a row, and one row a line.
 //
 // Output, on standard output, one value a line, each after its tag and one
 // space, in this order:

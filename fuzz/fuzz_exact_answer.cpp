@@ -1,0 +1,268 @@
+// The exact helper's whole work (AnswerExactRequest) on small integer
+// matrices: the determinant against fraction-free elimination, A times the
+// inverse exactly the identity, the inverse in lowest terms, the adjugate
+// the determinant times the inverse, each double the nearest to its element,
+// and no inverse exactly when the determinant is 0. Inputs whose first byte
+// has its top bit set are taken as the helper's input text itself, checked
+// against a reading of the protocol's grammar.
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <flint/flint.h>
+#include <flint/fmpq.h>
+#include <flint/fmpq_mat.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
+
+#include "exact/exact_answer.h"
+#include "exact/helper_protocol.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char *what, const std::string &input, const std::string &output)
+{
+    std::fprintf(stderr, "%s\n--- input:\n%s--- output:\n%s---\n", what, input.c_str(), output.c_str());
+    std::abort();
+}
+
+struct Answer {
+    int status = 0;
+    std::string text;
+};
+
+Answer Run(const std::string &input)
+{
+    std::FILE *in = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
+    if (input.empty()) // fmemopen refuses an empty buffer
+        in = std::fopen("/dev/null", "r");
+    char *written = nullptr;
+    std::size_t length = 0;
+    std::FILE *out = open_memstream(&written, &length);
+    Answer answer;
+    answer.status = AnswerExactRequest(in, out);
+    std::fclose(out);
+    std::fclose(in);
+    answer.text.assign(written, length);
+    std::free(written);
+    return answer;
+}
+
+// The protocol's grammar, read plainly: an order of 1 to 50, then exactly
+// n^2 integers, separated by spaces, tabs, LF or CR.
+bool ReadInput(const std::string &input, int &n, std::vector<std::string> &integers)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : input + ' ') {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    for (const std::string &w : words) {
+        const std::size_t digits = w[0] == '-' ? 1 : 0;
+        if (w.size() == digits || w.find_first_not_of("0123456789", digits) != std::string::npos)
+            return false;
+    }
+    if (words.empty() || words[0][0] == '-' || words[0].size() > 2)
+        return false;
+    n = std::atoi(words[0].c_str());
+    if (n < 1 || n > helper_protocol::MaxHelperOrder || words.size() != static_cast<std::size_t>(n * n + 1))
+        return false;
+    integers.assign(words.begin() + 1, words.end());
+    return true;
+}
+
+// The exact value of a finite double.
+void SetDouble(fmpq_t q, double d)
+{
+    int e = 0;
+    const double m = std::ldexp(std::frexp(d, &e), 53); // an integer
+    fmpz_t num;
+    fmpz_init(num);
+    fmpz_set_d(num, m);
+    fmpz_set(fmpq_numref(q), num);
+    fmpz_one(fmpq_denref(q));
+    fmpz_clear(num);
+    if (e - 53 >= 0)
+        fmpq_mul_2exp(q, q, static_cast<ulong>(e - 53));
+    else
+        fmpq_div_2exp(q, q, static_cast<ulong>(53 - e));
+}
+
+// Whether d is the double nearest to x: x lies between the midpoints of d
+// and its neighbours.
+bool IsNearest(double d, const fmpq_t x)
+{
+    if (std::isinf(d))
+        return false; // small matrices have no element that large
+    fmpq_t value, low, high, neighbour;
+    fmpq_init(value);
+    fmpq_init(low);
+    fmpq_init(high);
+    fmpq_init(neighbour);
+    SetDouble(value, d);
+    SetDouble(neighbour, std::nextafter(d, -INFINITY));
+    fmpq_add(low, value, neighbour);
+    fmpq_div_2exp(low, low, 1);
+    SetDouble(neighbour, std::nextafter(d, INFINITY));
+    fmpq_add(high, value, neighbour);
+    fmpq_div_2exp(high, high, 1);
+    const bool nearest = fmpq_cmp(low, x) <= 0 && fmpq_cmp(x, high) <= 0;
+    fmpq_clear(value);
+    fmpq_clear(low);
+    fmpq_clear(high);
+    fmpq_clear(neighbour);
+    return nearest;
+}
+
+// The value after "<tag> " on line `k` of `lines`, or a failure.
+const char *Value(const std::vector<std::string> &lines, std::size_t k, std::string_view tag, const std::string &input,
+                  const std::string &output)
+{
+    if (k >= lines.size() || lines[k].compare(0, tag.size(), tag) != 0 || lines[k].size() <= tag.size() + 1
+        || lines[k][tag.size()] != ' ')
+        Fail("a line missing or out of place", input, output);
+    return lines[k].c_str() + tag.size() + 1;
+}
+
+void CheckAnswer(int n, const std::vector<std::string> &integers, const std::string &input, const Answer &answer)
+{
+    const std::string &output = answer.text;
+    if (answer.status != 0)
+        Fail("the helper refused a well-formed input", input, output);
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < output.size()) {
+        const std::size_t end = output.find('\n', from);
+        if (end == std::string::npos)
+            Fail("the output does not end in a line feed", input, output);
+        lines.push_back(output.substr(from, end - from));
+        from = end + 1;
+    }
+
+    fmpz_mat_t a;
+    fmpz_mat_init(a, n, n);
+    for (int k = 0; k < n * n; ++k)
+        fmpz_set_str(fmpz_mat_entry(a, k / n, k % n), integers[static_cast<std::size_t>(k)].c_str(), 10);
+    fmpz_t det, expectedDet;
+    fmpz_init(det);
+    fmpz_init(expectedDet);
+    fmpz_mat_det_bareiss(expectedDet, a);
+    if (fmpz_set_str(det, Value(lines, 0, helper_protocol::Determinant, input, output), 10) != 0
+        || !fmpz_equal(det, expectedDet))
+        Fail("the determinant", input, output);
+
+    const std::size_t elements = static_cast<std::size_t>(n * n);
+    const std::size_t expectedLines = fmpz_is_zero(det) ? 2 : 2 + 3 * elements;
+    if (lines.size() != expectedLines || lines.back() != helper_protocol::End)
+        Fail("no inverse exactly when the determinant is 0, and \"end\" last", input, output);
+
+    if (!fmpz_is_zero(det)) {
+        fmpq_mat_t inverse, aq, product;
+        fmpq_mat_init(inverse, n, n);
+        fmpq_mat_init(aq, n, n);
+        fmpq_mat_init(product, n, n);
+        fmpz_t adjugate, expected;
+        fmpz_init(adjugate);
+        fmpz_init(expected);
+        for (std::size_t k = 0; k < elements; ++k) {
+            fmpq *x = fmpq_mat_entry(inverse, k / n, k % n);
+            const char *text = Value(lines, 1 + k, helper_protocol::Inverse, input, output);
+            if (fmpq_set_str(x, text, 10) != 0 || !fmpq_is_canonical(x))
+                Fail("an inverse's element not in lowest terms", input, output);
+            char *again = fmpq_get_str(nullptr, 10, x);
+            const bool same = std::strcmp(again, text) == 0;
+            flint_free(again);
+            if (!same)
+                Fail("an inverse's element not as fmpq_get_str writes it", input, output);
+
+            const std::string nearest = Value(lines, 1 + elements + k, helper_protocol::Nearest, input, output);
+            const double d = std::strtod(nearest.c_str(), nullptr); // the fuzzer runs in the "C" locale
+            char hex[64];
+            std::snprintf(hex, sizeof hex, "%a", d);
+            if (nearest != hex || !IsNearest(d, x))
+                Fail("a double not the nearest to its element", input, output);
+
+            if (fmpz_set_str(adjugate, Value(lines, 1 + 2 * elements + k, helper_protocol::Adjugate, input, output), 10)
+                != 0)
+                Fail("an adjugate's element not an integer", input, output);
+            fmpz_mul(expected, det, fmpq_numref(x));
+            if (!fmpz_divisible(expected, fmpq_denref(x)))
+                Fail("the determinant times the inverse not an integer", input, output);
+            fmpz_divexact(expected, expected, fmpq_denref(x));
+            if (!fmpz_equal(adjugate, expected))
+                Fail("the adjugate not the determinant times the inverse", input, output);
+        }
+        fmpq_mat_set_fmpz_mat(aq, a);
+        fmpq_mat_mul(product, aq, inverse);
+        if (!fmpq_mat_is_one(product))
+            Fail("A times the inverse is not the identity", input, output);
+        fmpz_clear(expected);
+        fmpz_clear(adjugate);
+        fmpq_mat_clear(product);
+        fmpq_mat_clear(aq);
+        fmpq_mat_clear(inverse);
+    }
+    fmpz_clear(expectedDet);
+    fmpz_clear(det);
+    fmpz_mat_clear(a);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    std::string input;
+    if (data[0] & 0x80) {
+        // The input text as it comes: refused exactly when it is not the grammar.
+        input.assign(reinterpret_cast<const char *>(data + 1), size - 1);
+    } else {
+        // Order 1 to 6; elements of 16 bits, shifted left by a common 0 to
+        // 1007 bits (from the second byte), so that the content's path and
+        // subnormal inverses are reached while every element stays a double.
+        const int n = 1 + data[0] % 6;
+        const int shift = size > 1 ? (data[1] * 4) % 1008 : 0;
+        input = std::to_string(n) + '\n';
+        fmpz_t element;
+        fmpz_init(element);
+        for (int k = 0; k < n * n; ++k) {
+            const std::size_t at = 2 + 2 * static_cast<std::size_t>(k);
+            const auto value = static_cast<std::int16_t>(at + 1 < size ? data[at] | data[at + 1] << 8 : 0);
+            fmpz_set_si(element, value);
+            fmpz_mul_2exp(element, element, static_cast<ulong>(shift));
+            char *digits = fmpz_get_str(nullptr, 10, element);
+            input += digits;
+            input += k % n == n - 1 ? '\n' : ' ';
+            flint_free(digits);
+        }
+        fmpz_clear(element);
+    }
+
+    int n = 0;
+    std::vector<std::string> integers;
+    const bool wellFormed = ReadInput(input, n, integers);
+    const Answer answer = Run(input);
+    if (!wellFormed) {
+        if (answer.status != helper_protocol::BadInputStatus
+            || answer.text.compare(0, helper_protocol::Error.size() + 1, std::string(helper_protocol::Error) + ' ') != 0
+            || answer.text.find('\n') != answer.text.size() - 1)
+            Fail("a malformed input not refused with one \"error\" line", input, answer.text);
+    } else {
+        CheckAnswer(n, integers, input, answer);
+    }
+    flint_cleanup();
+    return 0;
+}
