@@ -198,9 +198,10 @@ bool IsSpace(char c)
     return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
-// The next white-space-separated word of `text` from `pos`, NUL-terminated
-// in place for FLINT; null at the end of the text.
-char *NextWord(std::string &text, std::size_t &pos)
+// The next word of `text` from `pos`, between spaces, tabs and line ends,
+// NUL-terminated in place for FLINT; null at the end of the text.
+// `length` is the word's own, which a NUL byte in it would not shorten.
+char *NextWord(std::string &text, std::size_t &pos, std::size_t &length)
 {
     while (pos < text.size() && IsSpace(text[pos]))
         ++pos;
@@ -209,23 +210,18 @@ char *NextWord(std::string &text, std::size_t &pos)
     const std::size_t start = pos;
     while (pos < text.size() && !IsSpace(text[pos]))
         ++pos;
+    length = pos - start;
     if (pos < text.size())
         text[pos++] = '\0';
     return text.data() + start;
 }
 
 // An optional minus sign and at least one digit, nothing else.
-bool IsInteger(const char *word)
+bool IsInteger(std::string_view word)
 {
-    if (*word == '-')
-        ++word;
-    if (*word == '\0')
-        return false;
-    for (; *word != '\0'; ++word) {
-        if (*word < '0' || *word > '9')
-            return false;
-    }
-    return true;
+    if (!word.empty() && word.front() == '-')
+        word.remove_prefix(1);
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 } // namespace
@@ -234,9 +230,10 @@ bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
 {
     std::string text = ReadAll(in);
     std::size_t pos = 0;
+    std::size_t length = 0;
 
-    const char *order = NextWord(text, pos);
-    if (!order || std::strlen(order) > 2 || !IsInteger(order) || *order == '-')
+    const char *order = NextWord(text, pos, length);
+    if (!order || length > 2 || !IsInteger({order, length}) || *order == '-')
         return false;
     const int n = std::atoi(order);
     if (n < 1 || n > helper_protocol::MaxHelperOrder)
@@ -244,14 +241,14 @@ bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
 
     fmpz_mat_init(matrix, n, n);
     for (slong k = 0; k < slong(n) * n; ++k) {
-        const char *word = NextWord(text, pos);
-        if (!word || !IsInteger(word)) {
+        const char *word = NextWord(text, pos, length);
+        if (!word || !IsInteger({word, length})) {
             fmpz_mat_clear(matrix);
             return false;
         }
         fmpz_set_str(fmpz_mat_entry(matrix, k / n, k % n), word, 10);
     }
-    if (NextWord(text, pos)) {
+    if (NextWord(text, pos, length)) {
         fmpz_mat_clear(matrix);
         return false;
     }
