@@ -14,7 +14,7 @@
 // converted.
 class DecimalMultiples {
 public:
-    static constexpr int PieceDigits = 1000;
+    static constexpr int PieceDigits = 500;
 
     // M must be positive.
     explicit DecimalMultiples(const fmpz_t m);

@@ -1,27 +1,58 @@
 #include "exact/exact_numbers.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
-#include <string>
-
-#include "text/exact_decimal.h"
 
 namespace {
 
-std::string IntegerDigits(double value)
+// Room for the 309 digits of the largest double.
+using DigitBuffer = std::array<char, 320>;
+
+// The digits of |value|, exactly: to_chars with a precision works as
+// printf's "%.0f" in the "C" locale, at a twentieth of its time for the
+// largest doubles, of which an order-50 matrix may hold 2500.
+QLatin1StringView IntegerDigits(double value, DigitBuffer &buffer)
 {
     Q_ASSERT(std::isfinite(value) && value == std::trunc(value));
-    return ExactIntegerDigits(std::fabs(value));
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                      std::chars_format::fixed, 0);
+    Q_ASSERT(result.ec == std::errc());
+    return QLatin1StringView(buffer.data(), result.ptr - buffer.data());
+}
+
+// Whether every byte of the eight in `word` is an ASCII digit.
+bool AllDigits(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t high = 0x80 * ones;
+    // Per byte, with its high bit cleared (no carry or borrow crosses a
+    // byte): + 0x46 sets the high bit from ':' up, and - 0x30 under 0x80 | b
+    // clears it below '0'.
+    const std::uint64_t low = word & ~high;
+    const std::uint64_t above = (low + 0x46 * ones) & high;
+    const std::uint64_t below = ~((low | high) - 0x30 * ones) & high;
+    return ((word & high) | above | below) == 0;
 }
 
 bool IsDigits(QByteArrayView text)
 {
     if (text.isEmpty())
         return false;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
+    // Eight bytes at a time: an order-50 answer may hold 40 million digits.
+    qsizetype at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (!AllDigits(word))
+            return false;
+    }
+    for (; at < text.size(); ++at) {
+        if (text[at] < '0' || text[at] > '9')
             return false;
     }
     return true;
@@ -37,19 +68,20 @@ bool IsCanonicalDigits(QByteArrayView text)
 
 void AppendExactInteger(QString &text, double value)
 {
-    const std::string digits = IntegerDigits(value);
+    DigitBuffer buffer;
     // -0 is not below 0: it shows as "0".
     if (value < 0)
         text += QLatin1Char('-');
-    text += QLatin1StringView(digits.data(), static_cast<qsizetype>(digits.size()));
+    text += IntegerDigits(value, buffer);
 }
 
 void AppendExactInteger(QByteArray &text, double value)
 {
-    const std::string digits = IntegerDigits(value);
+    DigitBuffer buffer;
     if (value < 0)
         text += '-';
-    text.append(digits.data(), static_cast<qsizetype>(digits.size()));
+    const QLatin1StringView digits = IntegerDigits(value, buffer);
+    text.append(digits.data(), digits.size());
 }
 
 std::optional<ExactNumber> ParseExactInteger(QByteArrayView text)
