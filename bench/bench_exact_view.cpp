@@ -119,7 +119,7 @@ Clock::duration Yardstick(const ExactRequest &request)
     return elapsed;
 }
 
-// Resident memory of a process, in MB; 0 when it is gone.
+// Resident memory of a process (0: this one), in MB; 0 when it is gone.
 double ResidentMB(qint64 pid)
 {
     const std::string path = pid ? "/proc/" + std::to_string(pid) + "/statm" : "/proc/self/statm";
@@ -295,7 +295,7 @@ void BM_HelperStart(benchmark::State &state)
 void BM_ExactViewMemory(benchmark::State &state)
 {
     const ExactRequest request = Request(50, 309);
-    double before = 0, peak = 0, after = 0;
+    double before = 0, peak = 0, after = 0, ready = 0, copied = 0, helperPeak = 0;
     for (auto _ : state) {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QApplication::processEvents();
@@ -304,17 +304,23 @@ void BM_ExactViewMemory(benchmark::State &state)
         {
             ExactView view(owner, request, Helper);
             QTimer sampler;
-            QObject::connect(&sampler, &QTimer::timeout,
-                             [&] { peak = std::max(peak, ResidentMB(0) + ResidentMB(view.run().helperProcessId())); });
+            QObject::connect(&sampler, &QTimer::timeout, [&] {
+                const qint64 pid = view.run().helperProcessId();
+                const double helper = pid ? ResidentMB(pid) : 0;
+                helperPeak = std::max(helperPeak, helper);
+                peak = std::max(peak, ResidentMB(0) + helper);
+            });
             sampler.start(5);
             view.show();
             if (view.working())
                 WaitFor(&view, &ExactView::ready);
             QApplication::processEvents();
-            peak = std::max(peak, ResidentMB(0));
+            ready = ResidentMB(0);
+            peak = std::max(peak, ready);
             view.findChild<QPushButton *>(QStringLiteral("copy"))->click();
             QApplication::processEvents();
-            peak = std::max(peak, ResidentMB(0));
+            copied = ResidentMB(0);
+            peak = std::max(peak, copied);
             view.close();
         }
         QGuiApplication::clipboard()->setText(QStringLiteral("after"));
@@ -324,6 +330,19 @@ void BM_ExactViewMemory(benchmark::State &state)
     state.counters["before_mb"] = before;
     state.counters["growth_mb"] = peak - before;
     state.counters["after_mb"] = after - before;
+    state.counters["ready_mb"] = ready - before;
+    state.counters["copied_mb"] = copied - before;
+    state.counters["helper_mb"] = helperPeak;
+}
+
+// The offscreen platform warns of every dialog that it cannot pass on its
+// size hints; the figures read better without.
+QtMessageHandler previousHandler = nullptr;
+
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+        previousHandler(type, context, message);
 }
 
 } // namespace
@@ -337,6 +356,7 @@ BENCHMARK(BM_ExactViewMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    previousHandler = qInstallMessageHandler(DropSizeHintWarnings);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
