@@ -8,9 +8,10 @@
 // (offscreen). BM_ExactViewSmall: order 10 with 3-digit elements, in units
 // of the same dialog shown with a fixed text and no work (`ratio`).
 // BM_HelperStart: the helper's first start in this process, and later ones.
-// BM_ExactViewMemory: resident memory of the program and the helper while
-// the dialog works on order 50 with 309-digit elements, and after it closed
-// with the clipboard holding something else.
+// BM_CancelLargest: Escape while the largest input is worked on, until the
+// helper has ended. BM_ExactViewMemory: resident memory of the program and
+// the helper while the dialog works on order 50 with 309-digit elements,
+// and after it closed with the clipboard holding something else.
 //   build/bench/bench_exact_view --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
@@ -292,6 +293,26 @@ void BM_HelperStart(benchmark::State &state)
     }
 }
 
+// Cancelling the largest input (what Escape does), 0.1 s into its work: until the dialog is
+// closed and the helper has ended.
+void BM_CancelLargest(benchmark::State &state)
+{
+    const ExactRequest request = Request(50, 309);
+    for (auto _ : state) {
+        ExactView view(owner, request, Helper);
+        view.show();
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+        const Clock::time_point start = Clock::now();
+        view.reject();
+        const Clock::duration elapsed = Clock::now() - start;
+        if (view.working() || view.run().helperProcessId() != 0)
+            state.SkipWithError("the helper still runs");
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+    }
+}
+
 void BM_ExactViewMemory(benchmark::State &state)
 {
     const ExactRequest request = Request(50, 309);
@@ -352,6 +373,7 @@ BENCHMARK(BM_HelperStart)->Name("BM_HelperStart/again")->UseManualTime()->Unit(b
 BENCHMARK(BM_ExactText)->Args({50, 18})->Args({50, 309})->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactView)->Args({50, 18})->Args({50, 309})->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactViewSmall)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CancelLargest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactViewMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])

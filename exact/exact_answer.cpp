@@ -260,7 +260,7 @@ bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
     const slong n = fmpz_mat_nrows(matrix);
     AnswerWriter writer(out);
 
-    // 1. Divide out the content c, where that is exact: A = c A' gives
+    // 1. Divide out the content c, the gcd of the elements: A = c A' gives
     // det A = c^n det A', inv A = inv(A') / c and adj A = c^(n-1) adj A'.
     // The largest doubles are multiples of 2^971, so this shrinks the
     // elimination that follows from 1024-bit numbers to 53-bit ones.

@@ -114,10 +114,13 @@ void ExactView::ShowWorking()
 
 void ExactView::ShowProgress(int read, int expected)
 {
-    if (expected > 0 && progress_->maximum() != expected)
+    // Busy while the helper eliminates, which it does before it sends the
+    // first element; steps from then on.
+    if (read == 0 || expected == 0)
+        return;
+    if (progress_->maximum() != expected)
         progress_->setRange(0, expected);
-    if (expected > 0)
-        progress_->setValue(read);
+    progress_->setValue(read);
 }
 
 void ExactView::ShowText()
