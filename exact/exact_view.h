@@ -20,7 +20,7 @@ class QStackedWidget;
 // Titled "Macierz odwrotna w ułamkach zwykłych", over `owner`. The helper
 // starts as the dialog is made. While it works, "&Kopiuj" is disabled, and
 // after ProgressDelay "Liczę…" shows with a progress bar (busy until the
-// answer's size is known) and "&Anuluj". Then the text (ExactText::shown())
+// first element of the answer comes, then counting them) and "&Anuluj". Then the text (ExactText::shown())
 // fills a read-only view, whose accessible text is that text, beside
 // "&Kopiuj" (the whole text to the clipboard) and "&Zamknij". When the
 // helper cannot run, one sentence says so instead. Escape and closing act as
