@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "text/pasted_characters.h"
+
 QString FirstLine(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -44,13 +46,19 @@ SingleLineEdit::SingleLineEdit(QWidget *parent)
 {
 }
 
+QString SingleLineEdit::Taken(const QString &text) const
+{
+    const QString line = FirstLine(text);
+    return mapsPastedCharacters_ ? MapPastedCharacters(line) : line;
+}
+
 void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
     const QString text = QGuiApplication::clipboard()->text(mode);
-    const QString line = FirstLine(text);
-    if (line.size() == text.size()) {
+    const QString line = Taken(text);
+    if (line == text) {
         if (mode == QClipboard::Clipboard)
             paste();
         else if (!text.isEmpty())
@@ -61,6 +69,23 @@ void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
     if (!hasSelectedText())
         EndUndoStep(this);
     insert(line);
+    EndUndoStep(this);
+}
+
+void SingleLineEdit::ReplaceText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    // QLineEdit keeps its history through clear(), selectAll() and insert(),
+    // removing a selection starts a step of its own and clear() ends one;
+    // how it groups undo steps is not documented (tst_single_line_edit pins
+    // it).
+    if (text.isEmpty()) {
+        clear();
+        return;
+    }
+    selectAll();
+    insert(text);
     EndUndoStep(this);
 }
 
@@ -89,23 +114,41 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
+void SingleLineEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    QLineEdit::dragMoveEvent(event);
+    // Shown as it will end: a copy, when the field would keep only part of
+    // the text (see dropEvent).
+    const QMimeData *dragged = event->mimeData();
+    if (event->isAccepted() && dragged && dragged->hasText() && FirstLine(dragged->text()) != dragged->text()
+        && (event->possibleActions() & Qt::CopyAction))
+        event->setDropAction(Qt::CopyAction);
+}
+
 void SingleLineEdit::dropEvent(QDropEvent *event)
 {
     const QMimeData *dropped = event->mimeData();
     const QString text = dropped && dropped->hasText() ? dropped->text() : QString();
-    const QString line = FirstLine(text);
-    if (line.size() == text.size()) {
+    const QString line = Taken(text);
+    if (line == text) {
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData firstLine;
-    firstLine.setText(line);
-    QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers(),
-                   event->type());
-    cut.setDropAction(event->dropAction());
-    QLineEdit::dropEvent(&cut);
-    event->setDropAction(cut.dropAction());
-    event->setAccepted(cut.isAccepted());
+    // A move would take the whole text away from where it came from, rows of
+    // the editor included, while the field keeps only the first line: such
+    // a drop is a copy, or nothing where the source allows no copy.
+    const bool partOnly = FirstLine(text) != text;
+    if (partOnly && !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    QMimeData taken;
+    taken.setText(line);
+    QDropEvent inner(event->position(), partOnly ? Qt::DropActions(Qt::CopyAction) : event->possibleActions(), &taken,
+                     event->buttons(), event->modifiers(), event->type());
+    QLineEdit::dropEvent(&inner);
+    event->setDropAction(partOnly ? Qt::CopyAction : inner.dropAction());
+    event->setAccepted(inner.isAccepted());
 }
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent *event)
