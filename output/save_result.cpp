@@ -41,11 +41,15 @@ void SaveResult()
     bool inverted = false;
     try {
         // 4. File name; a number is used up even when the creation fails.
+        // The count starts at 0 in every run, so the names that earlier runs
+        // wrote are passed over (and used up) rather than emptied.
         QString name = path;
         if (Form2->CheckBox1->isChecked()) {
-            name = path.left(path.size() - 4) + QLatin1Char('_') + QString::number(ResultFileNo)
-                   + QStringLiteral(".txt");
-            ++ResultFileNo;
+            do {
+                name = path.left(path.size() - 4) + QLatin1Char('_') + QString::number(ResultFileNo)
+                       + QStringLiteral(".txt");
+                ++ResultFileNo;
+            } while (NameTaken(name));
         }
         // 5. Create, or empty.
         TextFile file(name);
