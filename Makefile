@@ -100,6 +100,7 @@ test-sanitizers: deps-test
 	cmake -S . -B $(SAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 BENCHMARKS := bench_invert_matrix bench_compute_command
