@@ -9,7 +9,8 @@
 // the middle button's selection) and drop go in mapped by
 // MapPastedCharacters(), as one undo step. Every other character goes in as
 // pasted, a line separator or a no-break space too, for the reader to judge.
-// Typing is QPlainTextEdit's.
+// Every Enter starts a real line, Shift+Enter too; Ctrl+Y redoes, as
+// Ctrl+Shift+Z does. The rest of typing is QPlainTextEdit's.
 class MatrixEditor : public QPlainTextEdit {
     Q_OBJECT
 
@@ -18,4 +19,5 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -13,6 +13,8 @@
 
 #include "text/pasted_characters.h"
 
+namespace {
+
 QString FirstLine(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -22,11 +24,10 @@ QString FirstLine(const QString &text)
     return text;
 }
 
-namespace {
-
 // QLineEdit's undo history joins an insert() with the typing before and
 // after it, but every move of the cursor ends a step: moving away and back
-// ends one where the cursor stands, as a paste does.
+// ends one where the cursor stands, as a paste does. Qt does not document
+// this; tst_single_line_edit pins it.
 void EndUndoStep(QLineEdit *edit)
 {
     const int at = edit->cursorPosition();
@@ -103,7 +104,8 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     // The menu's Paste, found by its caption ("&Paste", translated, then a
-    // tab and its keys), pastes the first line too.
+    // tab and its keys), pastes the first line too. Qt documents neither the
+    // caption nor the connection cut here; tst_single_line_edit pins both.
     const QString paste = QLineEdit::tr("&Paste");
     for (QAction *action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {

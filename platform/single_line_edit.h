@@ -7,14 +7,10 @@
 #include <QLineEdit>
 #include <QString>
 
-// The text before the first line break (LF, CR or CR LF); the whole text
-// when it holds none.
-QString FirstLine(const QString &text);
-
 // A QLineEdit whose paste (the Paste keys, the context menu's Paste, the
-// middle button's selection) and drop take FirstLine() of the text, as one
-// undo step, like a paste; with mapsPastedCharacters, mapped by
-// MapPastedCharacters() too. A text that goes in unchanged goes in as
+// middle button's selection) and drop take the text up to its first line
+// break (LF, CR or CR LF), as one undo step, like a paste; with
+// mapsPastedCharacters, mapped by MapPastedCharacters() too. A text that goes in unchanged goes in as
 // QLineEdit puts it; typing is QLineEdit's.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT

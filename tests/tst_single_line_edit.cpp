@@ -153,7 +153,7 @@ void TestSingleLineEdit::paste()
     QFETCH(QString, kept);
 
     QLineEdit *edit = Field(field);
-    QVERIFY(dynamic_cast<SingleLineEdit *>(edit));
+    QVERIFY(qobject_cast<SingleLineEdit *>(edit));
     edit->clear();
     Paste(edit, Way(way), pasted);
     QCOMPARE(edit->text(), kept);
