@@ -1,7 +1,6 @@
 #include "matrix/invert_matrix.h"
 
-#include <QtGlobal>
-
+#include <cassert>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -40,7 +39,7 @@ bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn)
     // 1. Nothing to invert. A TMatrix holds no larger order.
     if (n <= 0)
         return true;
-    Q_ASSERT(n <= MaxOrder);
+    assert(n <= MaxOrder);
 
     // 2. Every column is free.
     bool ColumnUsed[MaxOrder + 1];
