@@ -434,5 +434,5 @@ void TestInvertMatrix::matchesReference()
     QVERIFY2(!someOverflow || seen[static_cast<int>(Outcome::Overflow)] > 0, "no overflow drawn");
 }
 
-QTEST_MAIN(TestInvertMatrix)
+QTEST_GUILESS_MAIN(TestInvertMatrix)
 #include "tst_invert_matrix.moc"
