@@ -57,8 +57,8 @@ class TestEditor : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void editorSettings();
     void endInView_data();
@@ -127,7 +127,7 @@ void TestEditor::endInView()
         QTest::mouseClick(order == "1" ? Form2->BitBtn2 : Form2->BitBtn4, Qt::LeftButton);
     } else {
         Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-        QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
+        QCOMPARE(RunCompute(order, rows).texts(), QStringList());
     }
     QApplication::processEvents();
     const QStringList lines = EditorLines();

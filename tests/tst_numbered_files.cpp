@@ -9,13 +9,14 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 class TestNumberedFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenForm2(); }
+    void initTestCase() { QVERIFY(OpenForm2()); }
     void numbering();
 };
 
@@ -27,7 +28,7 @@ void TestNumberedFiles::numbering()
     const auto files = [&dir] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
     const auto compute = [&typed] {
         Form2->Edit2->setText(typed);
-        return TextsOf(RunCompute(QStringLiteral("1"), QStringLiteral("4")));
+        return RunCompute(QStringLiteral("1"), QStringLiteral("4")).texts();
     };
     QCOMPARE(ResultFileNo, 0);
     Form2->CheckBox1->setChecked(true);
@@ -42,7 +43,7 @@ void TestNumberedFiles::numbering()
 
     // A directory of the next name: creation fails, and its number is gone.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("wynik_2.txt")));
-    QCOMPARE(compute(), QStringList{QStringLiteral("Nie można utworzyć pliku !!!")});
+    QCOMPARE(compute(), QStringList{CannotCreateBox});
     QCOMPARE(ResultFileNo, 3);
 
     QCOMPARE(compute(), QStringList());
@@ -53,7 +54,7 @@ void TestNumberedFiles::numbering()
 
     // Refused paths use up no number; unticked, the typed name is used.
     Form2->Edit2->setText(QString());
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("1"), QStringLiteral("4"))).size(), 1);
+    QCOMPARE(RunCompute(QStringLiteral("1"), QStringLiteral("4")).texts(), QStringList{NoPathBox});
     QCOMPARE(ResultFileNo, 4);
     Form2->CheckBox1->setChecked(false);
     QCOMPARE(compute(), QStringList());
