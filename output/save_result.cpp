@@ -5,6 +5,7 @@
 #include "app/form2.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
+#include "platform/app_dir.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
 #include "platform/text_file.h"

@@ -58,11 +58,11 @@ class TestEditor : public QObject {
 private slots:
     void initTestCase()
     {
-        OpenActiveForm2();
+        QVERIFY(OpenActiveForm2());
         // The path that the first show sets is no step to undo.
         QVERIFY(!Form2->Edit2->isUndoAvailable());
     }
-    void init() { ActivateForm2(); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void editorSettings();
     void endInView_data();
@@ -134,7 +134,7 @@ void TestEditor::endInView()
         QTest::mouseClick(order == "1" ? Form2->BitBtn2 : Form2->BitBtn4, Qt::LeftButton);
     } else {
         Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-        QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
+        QCOMPARE(RunCompute(order, rows).texts(), QStringList());
     }
     QApplication::processEvents();
     const QStringList lines = EditorLines();

@@ -66,8 +66,8 @@ class TestErrorBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void copy_data();
     void copy();

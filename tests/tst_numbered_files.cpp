@@ -12,6 +12,7 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ public:
     QStringList compute(const QString &name) const
     {
         Form2->Edit2->setText(file(name));
-        return TextsOf(RunCompute(QStringLiteral("1"), QStringLiteral("4")));
+        return RunCompute(QStringLiteral("1"), QStringLiteral("4")).texts();
     }
 
     bool write(const QString &name, const QByteArray &bytes) const
@@ -59,7 +60,7 @@ class TestNumberedFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenForm2(); }
+    void initTestCase() { QVERIFY(OpenForm2()); }
     void init() { Form2->CheckBox1->setChecked(true); }
 
     void takenNamesAreSkipped();

@@ -89,8 +89,8 @@ class TestSingleLineEdit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void paste_data();
     void paste();
