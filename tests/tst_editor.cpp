@@ -34,20 +34,19 @@ QString DominantRows(int n)
     return rows.join(QLatin1Char('\n'));
 }
 
-// What a command leaves to see: the caret at the end, and the end in view.
-void VerifyEndInView(bool taller)
+// What a command leaves to see: the caret at the end, and the end in view;
+// the view taller than the editor or not.
+bool EndInView(bool taller)
 {
     QPlainTextEdit *memo = Form2->Memo1;
-    QVERIFY(memo->textCursor().atEnd());
     const QScrollBar *bar = memo->verticalScrollBar();
-    QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(bar->maximum() > 0, taller);
     // The last line with text: the last row of the inverse, in a report.
     QTextBlock last = memo->document()->lastBlock();
     while (last.text().isEmpty() && last.previous().isValid())
         last = last.previous();
-    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(last))));
-    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+    const QRect view = memo->viewport()->rect();
+    return memo->textCursor().atEnd() && bar->value() == bar->maximum() && (bar->maximum() > 0) == taller
+           && view.contains(memo->cursorRect(QTextCursor(last))) && view.contains(memo->cursorRect());
 }
 
 } // namespace
@@ -141,7 +140,7 @@ void TestEditor::endInView()
     QCOMPARE(lines.last(), QString()); // the caret's line, after the last line break
     if (!lastLine.isEmpty())
         QCOMPARE(lines.at(lines.size() - 2), lastLine);
-    VerifyEndInView(taller);
+    QVERIFY(EndInView(taller));
     CleanExampleFiles();
     Form2->Edit2->setText(DefaultResultPath());
 }

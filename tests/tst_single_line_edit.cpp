@@ -103,7 +103,9 @@ private slots:
     void dropOfSeveralLinesIsACopy();
     void replaceTextIsOneUndoStep_data();
     void replaceTextIsOneUndoStep();
-    void contextMenuInPolish(); // last: it installs the translation
+    // It installs the translation; the menu tests before and after it find
+    // Paste by its caption in the language installed.
+    void contextMenuInPolish();
 };
 
 void TestSingleLineEdit::paste_data()
