@@ -77,6 +77,9 @@ format:
 	clang-format -i $(SOURCES)
 check-format: deps-test
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Every C++ source is laid out as .clang-format says."
+	@# Qt's internal object names ("qt_msgbox_label") change without notice.
+	@if git grep -n -E '"qt_[a-z_]+"' -- '*.cpp' '*.h'; then \
+	  echo "A source finds a widget by an internal object name of Qt's."; exit 1; fi
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps-test
