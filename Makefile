@@ -24,47 +24,28 @@ FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
 TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xdotool clang-format
 
 .PHONY: all deps deps-run deps-bench deps-fuzz deps-test program build run install uninstall test \
-        test-sanitizers format check-format bench screenshot clean
+        test-sanitizers format check-format bench screenshot clean fuzz fuzz-short
 
 all: build
 
-# $(call install-missing,packages): installs those that are missing. A build
-# tree configured before they came would not see them (find_package looks at
-# configure time), so every tree that exists is configured again then.
-define install-missing
-	@missing=""; \
-	for p in $(1); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" != 0 ]; then \
-	    echo "Missing Debian packages:$$missing"; \
-	    echo "Install them as root: apt-get install$$missing"; exit 1; \
-	  fi; \
-	  echo "Installing:$$missing"; \
-	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing \
-	    || { echo "Could not install:$$missing"; exit 1; }; \
-	  for tree in "$(BUILD)" "$(SAN_BUILD)"; do \
-	    [ ! -f "$$tree/CMakeCache.txt" ] || cmake -S . -B "$$tree" >/dev/null || exit 1; \
-	  done; \
-	  [ ! -f "$(FUZZ_BUILD)/CMakeCache.txt" ] || cmake -S fuzz -B "$(FUZZ_BUILD)" >/dev/null || exit 1; \
-	fi
-endef
+# Installs those of the packages that are missing, and then configures again
+# every build tree that exists, so that it finds them.
+INSTALL_MISSING = sh tools/install_missing.sh "$(BUILD)" "$(SAN_BUILD)" "$(FUZZ_BUILD)"
 
 deps-run:
-	$(call install-missing,$(RUN_PACKAGES))
+	@$(INSTALL_MISSING) $(RUN_PACKAGES)
 deps-bench:
-	$(call install-missing,$(BENCH_PACKAGES))
+	@$(INSTALL_MISSING) $(BENCH_PACKAGES)
 deps-fuzz:
-	$(call install-missing,$(FUZZ_PACKAGES))
+	@$(INSTALL_MISSING) $(FUZZ_PACKAGES)
 deps-test:
-	$(call install-missing,$(TEST_PACKAGES))
+	@$(INSTALL_MISSING) $(TEST_PACKAGES)
 deps: deps-test
 
 $(BUILD)/CMakeCache.txt: | deps-run
 	cmake -S . -B $(BUILD)
 
-# The core library and the program with its exact helper, nothing else.
+# Only the program, its exact helper and the libraries that they link.
 program: deps-run $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target macierz-odwrotna
 
@@ -84,6 +65,8 @@ install: program
 uninstall:
 	cmake -D "BUILD_DIR=$(BUILD)" -D "PREFIX=$(PREFIX)" -P resources/uninstall.cmake
 
+# The layout of the sources, then every test: in build/ (where each library
+# is also linked alone), under the sanitizers, and the short fuzz pass.
 test: check-format build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitizers
@@ -96,12 +79,16 @@ format:
 	clang-format -i $(SOURCES)
 check-format: deps-test
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Every C++ source is laid out as .clang-format says."
+	@# Qt's internal object names ("qt_msgbox_label") change without notice.
+	@if git grep -n -E '"qt_[a-z_]+"' -- '*.cpp' '*.h'; then \
+	  echo "A source finds a widget by an internal object name of Qt's."; exit 1; fi
 
 # The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps-test
 	cmake -S . -B $(SAN_BUILD) -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 BENCHMARKS := bench_invert_matrix bench_compute_command bench_exact_view
@@ -116,44 +103,25 @@ bench: deps-bench $(BUILD)/CMakeCache.txt
 
 screenshot: deps-run $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target screenshot
-	# Run from a neutral folder: the window shows its own directory.
-	dir=/tmp/macierz-odwrotna && rm -rf $$dir && mkdir $$dir && cp $(BUILD)/screenshot $$dir/ && \
-	QT_QPA_PLATFORM=offscreen LC_ALL=pl_PL.UTF-8 $$dir/screenshot $(CURDIR)/docs/screenshot.png; \
-	rc=$$?; rm -rf $$dir; exit $$rc
+	# Run from a neutral folder of its own: the window shows its directory.
+	dir=$$(mktemp -d "$${TMPDIR:-/tmp}/macierz-odwrotna.XXXXXX") && cp $(BUILD)/screenshot "$$dir"/ && \
+	  QT_QPA_PLATFORM=offscreen LC_ALL=pl_PL.UTF-8 "$$dir"/screenshot $(CURDIR)/docs/screenshot.png; \
+	  rc=$$?; rm -rf "$$dir"; exit $$rc
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
 
 # libFuzzer targets (fuzz/, a clang project of its own), each run for
 # FUZZ_SECONDS on a copy of the seed corpus in the build tree, which keeps
-# what the runs find. The first failing input is saved in
-# $(FUZZ_BUILD)/artifacts/. `make fuzz-short` is the quick pass.
+# what the runs find (tools/run_fuzzers.sh). The first failing input is saved
+# in $(FUZZ_BUILD)/artifacts/. `make fuzz-short` is the quick pass.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix fuzz_exact_answer
-
-.PHONY: fuzz fuzz-short
 
 fuzz: deps-fuzz
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@# Every target keeps libFuzzer's leak check (no -detect_leaks=0). Qt's
-	@# caches do not trip it once the reader's target delivers the events the
-	@# editor posts; fontconfig, which does leak under Qt's font lookups, is
-	@# suppressed in fuzz_read_matrix.cpp.
-	@failed=""; \
-	for t in $(FUZZ_TARGETS); do \
-	  corpus=$(FUZZ_BUILD)/corpus/$$t; log=$(FUZZ_BUILD)/logs/$$t.log; \
-	  mkdir -p $$corpus $(FUZZ_BUILD)/logs $(FUZZ_BUILD)/artifacts; \
-	  cp -n fuzz/corpus/$$t/* $$corpus/; \
-	  if ./$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	       -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $$corpus >$$log 2>&1; then \
-	    echo "$$t: $$(grep '^Done' $$log)"; \
-	  else \
-	    echo "$$t FAILED; the end of $$log:"; grep -v '^#\|Uses:\|dictionary' $$log | tail -40; \
-	    failed="$$failed $$t"; \
-	  fi; \
-	done; \
-	[ -z "$$failed" ] || { echo "Fuzz targets failed:$$failed"; exit 1; }
+	@sh tools/run_fuzzers.sh "$(FUZZ_BUILD)" $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 fuzz-short:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5

@@ -22,8 +22,9 @@ void TForm2::Button1Click(QObject *)
 {
     const BackToIdle idle;
     TMatrix local; // not cleared: ReadMatrix fills what is read
-    // Undo reaches back to the editor as it is now, and no further.
-    MemoForgetHistory(Memo1);
+    // Undo reaches back to the editor as this command finds it, once the
+    // command changes it; a command that stops at a check takes nothing.
+    const MemoFreshHistory fresh(Memo1);
 
     // 1. Order.
     if (const auto order = OrderTextToInt(Edit1->text()))

@@ -1,6 +1,5 @@
 #include "app/form2.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -89,11 +88,9 @@ TForm2::TForm2(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(size()); // the stored layout's
     move(FirstPosition);
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button); // filled, as the stored layout says
     for (QWidget *captioned : std::initializer_list<QWidget *>{Label1, Label2, Label3, CheckBox1})
         WidenToCaption(captioned);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/macierz-odwrotna.png")));
 
     BitBtn1->setIcon(LoadButtonPicture(ButtonPicture::Close));
     const QIcon help = LoadButtonPicture(ButtonPicture::Help);
@@ -101,7 +98,6 @@ TForm2::TForm2(QWidget *parent)
     BitBtn4->setIcon(help);
     BitBtn3->setIcon(LoadButtonPicture(ButtonPicture::Retry));
 
-    Memo1->installEventFilter(this);
     for (QPushButton *button : {Button1, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         button->installEventFilter(this);
 
@@ -147,23 +143,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
 
-    // Redo also answers Ctrl+Y, which X11's key bindings leave out.
-    if (watched == Memo1 && key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier) {
-        Memo1->redo();
-        return true;
-    }
-
-    // Shift+Enter would put a line separator inside a line: it looks like a
-    // new line but is not one, and the matrix check would reject it. Every
-    // Enter starts a real new line.
-    if (watched == Memo1) {
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
-            QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, key->text(),
-                            key->isAutoRepeat(), key->count());
-            QCoreApplication::sendEvent(Memo1, &plain);
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -6,39 +6,36 @@
 void TForm2::FormShow()
 {
     Memo1->setFocus();
+    // Set, not replaced: there is nothing before it to undo.
     Edit2->setText(DefaultResultPath());
 }
 
 void TForm2::BitBtn2Click(QObject *Sender)
 {
-    // The Compute command starts the undo history afresh: after the report,
-    // Undo brings back these rows.
-    MemoClear(Memo1);
-    MemoAppendLine(Memo1, QStringLiteral("-1,0,3,"));
-    MemoAppendLine(Memo1, QStringLiteral("1,-4,2,"));
-    MemoAppendLine(Memo1, QStringLiteral("-9,1,5,"));
-    Edit1->setText(QStringLiteral("3"));
-    Edit2->setText(ExampleResultPath());
+    // Opened here, so the Compute command below starts nothing afresh: after
+    // its report Undo brings back these rows, then what they replaced.
+    const MemoFreshHistory fresh(Memo1);
+    // Cleared and filled in one go, as one undo step.
+    MemoSetLines(Memo1, {QStringLiteral("-1,0,3,"), QStringLiteral("1,-4,2,"), QStringLiteral("-9,1,5,")});
+    Edit1->ReplaceText(QStringLiteral("3"));
+    Edit2->ReplaceText(ExampleResultPath());
     Button1Click(Sender);
 }
 
 void TForm2::BitBtn3Click(QObject *)
 {
-    MemoForgetHistory(Memo1);
+    const MemoFreshHistory fresh(Memo1);
     MemoClear(Memo1);
-    Edit1->setText(QString());
-    Edit2->setText(DefaultResultPath());
+    Edit1->ReplaceText(QString());
+    Edit2->ReplaceText(DefaultResultPath());
 }
 
 void TForm2::BitBtn4Click(QObject *)
 {
-    MemoForgetHistory(Memo1);
-    const MemoUndoStep step(Memo1);
-    MemoClear(Memo1);
-    MemoAppendLine(Memo1, QStringLiteral(",,-3,-2,"));
-    MemoAppendLine(Memo1, QStringLiteral("1,-4,2,1,"));
-    MemoAppendLine(Memo1, QStringLiteral("-9,1,,,"));
-    MemoAppendLine(Memo1, QStringLiteral("5,6,-8,7,"));
-    Edit1->setText(QStringLiteral("4"));
-    Edit2->setText(ExampleResultPath());
+    const MemoFreshHistory fresh(Memo1);
+    // Cleared and filled in one go, as one undo step.
+    MemoSetLines(Memo1, {QStringLiteral(",,-3,-2,"), QStringLiteral("1,-4,2,1,"), QStringLiteral("-9,1,,,"),
+                         QStringLiteral("5,6,-8,7,")});
+    Edit1->ReplaceText(QStringLiteral("4"));
+    Edit2->ReplaceText(ExampleResultPath());
 }

@@ -35,14 +35,14 @@ namespace {
 
 QTemporaryDir *resultDir = nullptr;
 
-// Diagonally dominant integer rows, as the user would type them.
+// The rows of TestMatrix(n), as the user would type them.
 QString EditorText(int n)
 {
     QStringList lines;
     for (int r = 1; r <= n; ++r) {
         QString line;
         for (int c = 1; c <= n; ++c)
-            line += QString::number(((r * 7 + c * 13) % 19) - 9 + (r == c ? 10 * n : 0)) + QLatin1Char(',');
+            line += QString::number(DominantElement(n, r, c)) + QLatin1Char(',');
         lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));

@@ -8,13 +8,21 @@
 
 #include "matrix/workspace.h"
 
-// Diagonally dominant, so every order is invertible and well conditioned.
+// Element (r, c) of the order-n matrix that every benchmark times: small
+// integers off the diagonal and 10 n on it, so diagonally dominant, and
+// every order is invertible and well conditioned.
+inline int DominantElement(int n, int r, int c)
+{
+    return ((r * 7 + c * 13) % 19) - 9 + (r == c ? 10 * n : 0);
+}
+
+// That matrix of order n.
 inline TMatrix TestMatrix(int n)
 {
     TMatrix m{};
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c)
-            m(r, c) = ((r * 7 + c * 13) % 19) - 9 + (r == c ? 10 * n : 0);
+            m(r, c) = DominantElement(n, r, c);
     }
     return m;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,19 +16,13 @@
 #include "matrix/read_matrix.h"
 #include "matrix/workspace.h"
 #include "platform/memo_lines.h"
+#include "tests/support/expected_texts.h"
+#include "tests/support/same_bits.h"
 
 namespace {
 
-const QString BadCharacter = QStringLiteral("Źle podane dane w macierzy !!!");
-const QString BadRowLength = QStringLiteral(
-    "Źle podane dane w macierzy, liczba wierszy i kolumn (elementów w wierszu musi być taka sama) !!!");
 // Not an integer, so no element can give it.
 constexpr double Sentinel = 0.1234;
-
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 // printf keeps the sign of zero, which QString::arg drops.
 QString Number(double value)
@@ -135,10 +128,10 @@ void CheckReadMatrix(const std::uint8_t *data, std::size_t size)
     QStringList expectedLines = completed;
     if (badLines > 0) {
         for (int i = 0; i < badLines; ++i)
-            expectedBoxes.append(BadCharacter);
+            expectedBoxes.append(BadCharacterBox);
         expectedLines = lines;
     } else if (!rowsFit) {
-        expectedBoxes.append(BadRowLength);
+        expectedBoxes.append(BadRowLengthBox);
     }
     const bool expectValid = expectedBoxes.isEmpty();
 

@@ -1,7 +1,6 @@
 #include "matrix/invert_matrix.h"
 
-#include <QtGlobal>
-
+#include <cassert>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -35,12 +34,12 @@ bool InvertMatrix()
     return InvertInPlace(WorkMatrix, MatrixOrder);
 }
 
-bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn)
+bool InvertInPlace(TMatrix &a, int n, std::uint8_t *stepPivots)
 {
     // 1. Nothing to invert. A TMatrix holds no larger order.
     if (n <= 0)
         return true;
-    Q_ASSERT(n <= MaxOrder);
+    assert(n <= MaxOrder);
 
     // 2. Every column is free.
     bool ColumnUsed[MaxOrder + 1];
@@ -103,8 +102,8 @@ bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn)
         // 3.4 Record the step.
         PivotColumn[k] = static_cast<std::uint8_t>(c);
         ColumnUsed[c] = true;
-        if (pivotColumn)
-            pivotColumn[k - 1] = PivotColumn[k];
+        if (stepPivots)
+            stepPivots[k - 1] = PivotColumn[k];
     }
 
     // 4. Placement of rows: row k moves to row PivotColumn[k].

@@ -29,7 +29,7 @@ inline constexpr long double PivotThreshold = 1e-7L;
 bool InvertMatrix();
 
 // The same on any matrix: inverts the leading n x n block of `a`, where
-// n <= MaxOrder (asserted). When `pivotColumn` is given, it must hold n
+// n <= MaxOrder (asserted). When `stepPivots` is given, it must hold n
 // entries: entry k-1 receives the pivot column of step k, for the steps that
 // were taken.
-bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn = nullptr);
+bool InvertInPlace(TMatrix &a, int n, std::uint8_t *stepPivots = nullptr);

@@ -31,5 +31,6 @@ extern TMatrix EnteredMatrix;
 extern TMatrix WorkMatrix;
 // Whether the Compute command under way may go on to its next step.
 extern bool DataValid;
-// Number that the next numbered result file will carry.
+// Number of the next numbered result file name to try; 0 when the run
+// starts.
 extern int ResultFileNo;

@@ -5,6 +5,7 @@
 #include "app/form2.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
+#include "platform/app_dir.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
 #include "platform/text_file.h"
@@ -41,11 +42,15 @@ void SaveResult()
     bool inverted = false;
     try {
         // 4. File name; a number is used up even when the creation fails.
+        // The count starts at 0 in every run, so the names that earlier runs
+        // wrote are passed over (and used up) rather than emptied.
         QString name = path;
         if (Form2->CheckBox1->isChecked()) {
-            name = path.left(path.size() - 4) + QLatin1Char('_') + QString::number(ResultFileNo)
-                   + QStringLiteral(".txt");
-            ++ResultFileNo;
+            do {
+                name = path.left(path.size() - 4) + QLatin1Char('_') + QString::number(ResultFileNo)
+                       + QStringLiteral(".txt");
+                ++ResultFileNo;
+            } while (NameTaken(name));
         }
         // 5. Create, or empty.
         TextFile file(name);

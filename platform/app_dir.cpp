@@ -1,6 +1,7 @@
 #include "platform/app_dir.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 QString ApplicationDir()
 {
@@ -15,4 +16,10 @@ QString DefaultResultPath()
 QString ExampleResultPath()
 {
     return ApplicationDir() + QStringLiteral("przyklad.txt");
+}
+
+bool DirectoryExists(const QString &dir)
+{
+    // QDir("") would mean the current directory; an empty part names none.
+    return !dir.isEmpty() && QFileInfo(dir).isDir();
 }

@@ -1,4 +1,5 @@
-// Where the program lives, and the result paths derived from it.
+// Where the program lives, the result paths derived from it, and whether a
+// directory exists.
 #pragma once
 
 #include <QString>
@@ -9,3 +10,7 @@ QString ApplicationDir();
 QString DefaultResultPath();
 // ApplicationDir() followed by "przyklad.txt".
 QString ExampleResultPath();
+
+// Whether the text names an existing directory; never for the empty text.
+// A relative text is taken relative to the current directory.
+bool DirectoryExists(const QString &dir);

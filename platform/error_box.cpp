@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 
@@ -15,28 +15,30 @@ namespace {
 QPointer<QWidget> Owner;
 
 // Qt's message box copies its text on Ctrl+C only on Windows; users quote
-// error messages, so this one copies it everywhere.
+// error messages, so this one copies it everywhere. A shortcut rather than
+// keyPressEvent: once a click has given the message label the focus, the
+// label takes Ctrl+C for its own selection, empty or not, before the box
+// sees the key; a shortcut of the box and its children comes first.
 class ErrorBox : public QMessageBox {
 public:
     ErrorBox(const QString &text, QWidget *owner)
         : QMessageBox(QMessageBox::Critical, QStringLiteral("BŁĄD !!!"), text, QMessageBox::Ok, owner)
     {
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (!event->matches(QKeySequence::Copy)) {
-            QMessageBox::keyPressEvent(event);
-            return;
-        }
-        const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        QApplication::clipboard()->setText(label && label->hasSelectedText() ? label->selectedText()
-                                                                             : CopiedText(text()));
-        event->accept();
+        new QShortcut(QKeySequence::Copy, this, this, &ErrorBox::Copy, Qt::WidgetWithChildrenShortcut);
     }
 
 private:
+    void Copy()
+    {
+        // A label keeps its selection only while it has the focus, so a
+        // selected part is always in the focused widget of the box. Qt does
+        // not document that a label drops it on losing the focus; a test
+        // pins it.
+        const auto *label = qobject_cast<const QLabel *>(focusWidget());
+        QApplication::clipboard()->setText(label && label->hasSelectedText() ? label->selectedText()
+                                                                             : CopiedText(text()));
+    }
+
     // The message as a text to paste elsewhere: its lone CRs, which break
     // the line in the box, become LFs.
     static QString CopiedText(QString text)

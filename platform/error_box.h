@@ -13,6 +13,7 @@ void SetErrorBoxOwner(QWidget *owner);
 
 // Shows the box over its owner and returns when the user has closed it.
 // The text is shown as given; a lone carriage return in it breaks the line.
-// Ctrl+C in the box copies the part of the message selected with the mouse,
-// or else the whole message, its lone carriage returns as line feeds.
+// Ctrl+C in the box, whatever has the focus there, copies the part of the
+// message selected with the mouse, or else the whole message, its lone
+// carriage returns as line feeds.
 void ShowErrorBox(const QString &text);

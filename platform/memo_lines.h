@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QTextCursor>
 
 class QPlainTextEdit;
 
@@ -30,17 +29,38 @@ void MemoAppendLine(QPlainTextEdit *memo, const QString &line);
 
 // Replaces the whole content with the given lines, each followed by a line
 // break: the text that appending them one by one to an empty editor gives,
-// set in one go, as one undo step. The caret and the view end up as after
-// MemoAppendLine.
+// set in one go, as one undo step. When the editor already holds exactly
+// that text, its text and history stay as they are. Either way the caret and
+// the view end up as after MemoAppendLine.
 void MemoSetLines(QPlainTextEdit *memo, const QStringList &lines);
 
 // Starts the undo history afresh: the document lets go of every earlier step
 // and of the removed text that it keeps for them, which it would otherwise
-// hold for the whole run. The text, the caret, the selection and the view
-// stay as they are. Every command that may change the editor calls it at its
-// start (Example 1 through the Compute command that it runs), so that Undo
-// goes back to the start of the last command at most.
+// hold for the whole run. The text stays exactly as it is, every character
+// (a line separator, a no-break space) included, and so do the caret, the
+// selection and both scroll positions.
 void MemoForgetHistory(QPlainTextEdit *memo);
+
+// While it lives, the first of the operations above that changes the
+// editor's text starts the undo history afresh (MemoForgetHistory) right
+// before it changes anything; later changes do not. An operation that would
+// leave the text as it is changes nothing and starts nothing. Scopes nest:
+// one opened while another lives for the same editor arms nothing, so a
+// command that runs another starts the history afresh once. A command opens
+// one, so that Undo reaches back to the text it found, and memory stays
+// bounded over a long sitting, while a command that changes nothing keeps
+// the whole history.
+class MemoFreshHistory {
+public:
+    explicit MemoFreshHistory(QPlainTextEdit *memo);
+    ~MemoFreshHistory();
+
+    MemoFreshHistory(const MemoFreshHistory &) = delete;
+    MemoFreshHistory &operator=(const MemoFreshHistory &) = delete;
+
+private:
+    bool outermost_;
+};
 
 // While it lives, every change to the editor's text, by any of the
 // operations above, joins one undo step. End it before a modal box.
@@ -53,5 +73,5 @@ public:
     MemoUndoStep &operator=(const MemoUndoStep &) = delete;
 
 private:
-    QTextCursor cursor_;
+    bool outermost_;
 };

@@ -11,6 +11,10 @@
 
 #include <memory>
 
+#include "text/pasted_characters.h"
+
+namespace {
+
 QString FirstLine(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -20,11 +24,10 @@ QString FirstLine(const QString &text)
     return text;
 }
 
-namespace {
-
 // QLineEdit's undo history joins an insert() with the typing before and
 // after it, but every move of the cursor ends a step: moving away and back
-// ends one where the cursor stands, as a paste does.
+// ends one where the cursor stands, as a paste does. Qt does not document
+// this; tst_single_line_edit pins it.
 void EndUndoStep(QLineEdit *edit)
 {
     const int at = edit->cursorPosition();
@@ -44,13 +47,19 @@ SingleLineEdit::SingleLineEdit(QWidget *parent)
 {
 }
 
+QString SingleLineEdit::Taken(const QString &text) const
+{
+    const QString line = FirstLine(text);
+    return mapsPastedCharacters_ ? MapPastedCharacters(line) : line;
+}
+
 void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
     const QString text = QGuiApplication::clipboard()->text(mode);
-    const QString line = FirstLine(text);
-    if (line.size() == text.size()) {
+    const QString line = Taken(text);
+    if (line == text) {
         if (mode == QClipboard::Clipboard)
             paste();
         else if (!text.isEmpty())
@@ -61,6 +70,23 @@ void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
     if (!hasSelectedText())
         EndUndoStep(this);
     insert(line);
+    EndUndoStep(this);
+}
+
+void SingleLineEdit::ReplaceText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    // QLineEdit keeps its history through clear(), selectAll() and insert(),
+    // removing a selection starts a step of its own and clear() ends one;
+    // how it groups undo steps is not documented (tst_single_line_edit pins
+    // it).
+    if (text.isEmpty()) {
+        clear();
+        return;
+    }
+    selectAll();
+    insert(text);
     EndUndoStep(this);
 }
 
@@ -78,7 +104,8 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     // The menu's Paste, found by its caption ("&Paste", translated, then a
-    // tab and its keys), pastes the first line too.
+    // tab and its keys), pastes the first line too. Qt documents neither the
+    // caption nor the connection cut here; tst_single_line_edit pins both.
     const QString paste = QLineEdit::tr("&Paste");
     for (QAction *action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
@@ -89,23 +116,41 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
+void SingleLineEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    QLineEdit::dragMoveEvent(event);
+    // Shown as it will end: a copy, when the field would keep only part of
+    // the text (see dropEvent).
+    const QMimeData *dragged = event->mimeData();
+    if (event->isAccepted() && dragged && dragged->hasText() && FirstLine(dragged->text()) != dragged->text()
+        && (event->possibleActions() & Qt::CopyAction))
+        event->setDropAction(Qt::CopyAction);
+}
+
 void SingleLineEdit::dropEvent(QDropEvent *event)
 {
     const QMimeData *dropped = event->mimeData();
     const QString text = dropped && dropped->hasText() ? dropped->text() : QString();
-    const QString line = FirstLine(text);
-    if (line.size() == text.size()) {
+    const QString line = Taken(text);
+    if (line == text) {
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData firstLine;
-    firstLine.setText(line);
-    QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(), event->modifiers(),
-                   event->type());
-    cut.setDropAction(event->dropAction());
-    QLineEdit::dropEvent(&cut);
-    event->setDropAction(cut.dropAction());
-    event->setAccepted(cut.isAccepted());
+    // A move would take the whole text away from where it came from, rows of
+    // the editor included, while the field keeps only the first line: such
+    // a drop is a copy, or nothing where the source allows no copy.
+    const bool partOnly = FirstLine(text) != text;
+    if (partOnly && !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    QMimeData taken;
+    taken.setText(line);
+    QDropEvent inner(event->position(), partOnly ? Qt::DropActions(Qt::CopyAction) : event->possibleActions(), &taken,
+                     event->buttons(), event->modifiers(), event->type());
+    QLineEdit::dropEvent(&inner);
+    event->setDropAction(partOnly ? Qt::CopyAction : inner.dropAction());
+    event->setAccepted(inner.isAccepted());
 }
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent *event)

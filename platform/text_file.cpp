@@ -2,9 +2,19 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 EInOutError::EInOutError(const char *what)
     : std::runtime_error(what)
 {
+}
+
+bool NameTaken(const QString &name)
+{
+    // lstat, not stat: a link is taken whatever it leads to, even nowhere;
+    // writing through it would empty or create the file at its other end.
+    struct stat status;
+    return ::lstat(QFile::encodeName(name).constData(), &status) == 0;
 }
 
 TextFile::TextFile(const QString &name)

@@ -1,10 +1,17 @@
-// A text file written once from start to end, with errors as exceptions.
+// A text file written once from start to end, with errors as exceptions,
+// and the test of whether a name is taken.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
 #include <stdexcept>
+
+// Whether anything exists under the name: a file, a directory, a symbolic
+// link, also one that leads nowhere. A name that cannot be looked up (one
+// too long, one under a missing directory) counts as free: creating it then
+// fails with EInOutError.
+bool NameTaken(const QString &name);
 
 // Raised when the file cannot be created, written or closed.
 class EInOutError : public std::runtime_error {

@@ -26,7 +26,7 @@ inline double Store(long double value)
 // Same contract as InvertInPlace, but an overflow throws at the value that
 // overflows, before it is stored, and the overflow flag is neither cleared
 // nor tested.
-inline bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn = nullptr)
+inline bool InvertInPlace(TMatrix &a, int n, std::uint8_t *stepPivots = nullptr)
 {
     if (n <= 0)
         return true;
@@ -73,8 +73,8 @@ inline bool InvertInPlace(TMatrix &a, int n, std::uint8_t *pivotColumn = nullptr
 
         PivotColumn[k] = static_cast<std::uint8_t>(c);
         ColumnUsed[c] = true;
-        if (pivotColumn)
-            pivotColumn[k - 1] = PivotColumn[k];
+        if (stepPivots)
+            stepPivots[k - 1] = PivotColumn[k];
     }
 
     TMatrix Scratch;

@@ -6,13 +6,14 @@
 
 #include "app/form2.h"
 #include "platform/error_box.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenForm2(); }
+    void initTestCase() { QVERIFY(OpenForm2()); }
     void controlNames_data();
     void controlNames();
     void errorBox();
@@ -63,9 +64,9 @@ void TestAccessibility::errorBox()
         }
         box->close();
     });
-    ShowErrorBox(QStringLiteral("Nie można utworzyć pliku !!!"));
+    ShowErrorBox(CannotCreateBox);
     QCOMPARE(boxName, QStringLiteral("BŁĄD !!!"));
-    QCOMPARE(labelText, QStringLiteral("Nie można utworzyć pliku !!!"));
+    QCOMPARE(labelText, CannotCreateBox);
 }
 
 QTEST_MAIN(TestAccessibility)

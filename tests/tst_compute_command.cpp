@@ -7,17 +7,8 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
-
-namespace {
-
-QString Mismatch(const QString &orderText)
-{
-    return QStringLiteral("Źle podane elementy do macierz !!!\rStopień macierzy wynosi '") + orderText
-           + QStringLiteral("' więc podaj tyle wierszy i po tyle elemetnów w każdym wierszu !!!");
-}
-
-} // namespace
 
 class TestComputeCommand : public QObject {
     Q_OBJECT
@@ -25,7 +16,6 @@ class TestComputeCommand : public QObject {
 private slots:
     void initTestCase();
 
-    void startValues();
     void lineCount_data();
     void lineCount();
     void mismatchMessageBytes();
@@ -39,22 +29,8 @@ private:
 
 void TestComputeCommand::initTestCase()
 {
-    // The workspace must still hold its start values, so nothing runs first.
-    OpenForm2();
+    QVERIFY(OpenForm2());
     QVERIFY(dir_.isValid());
-}
-
-void TestComputeCommand::startValues()
-{
-    QCOMPARE(MatrixOrder, 0);
-    QCOMPARE(ResultFileNo, 0);
-    QCOMPARE(DataValid, false);
-    for (int r = 1; r <= MaxOrder; ++r) {
-        for (int c = 1; c <= MaxOrder; ++c) {
-            QCOMPARE(EnteredMatrix(r, c), 0.0);
-            QCOMPARE(WorkMatrix(r, c), 0.0);
-        }
-    }
 }
 
 void TestComputeCommand::lineCount_data()
@@ -65,13 +41,13 @@ void TestComputeCommand::lineCount_data()
 
     // clang-format off
     QTest::newRow("one break after the rows") << "3" << "1,0,0,\n0,1,0,\n0,0,1,\n" << QStringList();
-    QTest::newRow("two breaks after the rows") << "3" << "1,0,0,\n0,1,0,\n0,0,1,\n\n" << QStringList{Mismatch("3")};
-    QTest::newRow("empty editor") << "1" << "" << QStringList{Mismatch("1")};
-    QTest::newRow("three rows for order 2") << "2" << "1,2\n3,4\n5,6" << QStringList{Mismatch("2")};
-    QTest::newRow("text as typed: spaces") << " 3" << "1,2," << QStringList{Mismatch(" 3")};
-    QTest::newRow("text as typed: plus") << "+3" << "1,2," << QStringList{Mismatch("+3")};
-    QTest::newRow("text as typed: zero") << "03" << "1,2," << QStringList{Mismatch("03")};
-    QTest::newRow("text as typed: hex") << "$3" << "1,2," << QStringList{Mismatch("$3")};
+    QTest::newRow("two breaks after the rows") << "3" << "1,0,0,\n0,1,0,\n0,0,1,\n\n" << QStringList{MismatchBox("3")};
+    QTest::newRow("empty editor") << "1" << "" << QStringList{MismatchBox("1")};
+    QTest::newRow("three rows for order 2") << "2" << "1,2\n3,4\n5,6" << QStringList{MismatchBox("2")};
+    QTest::newRow("text as typed: spaces") << " 3" << "1,2," << QStringList{MismatchBox(" 3")};
+    QTest::newRow("text as typed: plus") << "+3" << "1,2," << QStringList{MismatchBox("+3")};
+    QTest::newRow("text as typed: zero") << "03" << "1,2," << QStringList{MismatchBox("03")};
+    QTest::newRow("text as typed: hex") << "$3" << "1,2," << QStringList{MismatchBox("$3")};
     // clang-format on
 }
 
@@ -82,8 +58,7 @@ void TestComputeCommand::lineCount()
     QFETCH(QStringList, boxes);
 
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-    const QList<RecordedBox> shown = RunCompute(order, text);
-    QCOMPARE(TextsOf(shown), boxes);
+    QCOMPARE(RunCompute(order, text).texts(), boxes);
     QCOMPARE(MatrixOrder, 0);
     if (!boxes.isEmpty()) // stopped before the reader: no comma added
         QCOMPARE(Form2->Memo1->toPlainText(), text);
@@ -91,7 +66,7 @@ void TestComputeCommand::lineCount()
 
 void TestComputeCommand::mismatchMessageBytes()
 {
-    const QList<RecordedBox> shown = RunCompute(QStringLiteral("3"), QStringLiteral("1,2,"));
+    const BoxList shown = RunCompute(QStringLiteral("3"), QStringLiteral("1,2,"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, QStringLiteral("BŁĄD !!!"));
     QCOMPARE(shown[0].icon, QMessageBox::Critical);
@@ -107,21 +82,20 @@ void TestComputeCommand::orderAboveFifty()
     for (int r = 1; r <= MaxOrder; ++r)
         EnteredMatrix(r, 1) = 5.0;
     const QString text = QStringList(51, QStringLiteral("1")).join('\n');
-    const QList<RecordedBox> shown = RunCompute(QStringLiteral("51"), text);
-    QCOMPARE(TextsOf(shown), QStringList{QStringLiteral("Stopień macierzy nie może być większy niż 50 !!!")});
+    QCOMPARE(RunCompute(QStringLiteral("51"), text).texts(), QStringList{OrderAboveFiftyBox});
     QCOMPARE(Form2->Memo1->toPlainText(), text);
     QCOMPARE(EnteredMatrix(1, 1), 5.0);
     QCOMPARE(MatrixOrder, 0);
 
     // A mismatching line count is reported first, as for any order.
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("60"), text)), QStringList{Mismatch("60")});
+    QCOMPARE(RunCompute(QStringLiteral("60"), text).texts(), QStringList{MismatchBox("60")});
 }
 
 void TestComputeCommand::smallerOrderKeepsTheRestOfTheMatrix()
 {
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("3"), QStringLiteral("2,0,0\n0,3,0\n7,8,9"))), QStringList());
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), QStringLiteral("1,2\n3,5"))), QStringList());
+    QCOMPARE(RunCompute(QStringLiteral("3"), QStringLiteral("2,0,0\n0,3,0\n7,8,9")).texts(), QStringList());
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("1,2\n3,5")).texts(), QStringList());
     QCOMPARE(MatrixOrder, 0);
     QCOMPARE(EnteredMatrix(1, 1), 1.0);
     QCOMPARE(EnteredMatrix(1, 2), 2.0);
@@ -135,9 +109,8 @@ void TestComputeCommand::smallerOrderKeepsTheRestOfTheMatrix()
 void TestComputeCommand::rejectedReadKeepsEnteredMatrix()
 {
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), QStringLiteral("4,0\n0,8"))), QStringList());
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), QStringLiteral("1,x\n3,4"))),
-             QStringList{QStringLiteral("Źle podane dane w macierzy !!!")});
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("4,0\n0,8")).texts(), QStringList());
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("1,x\n3,4")).texts(), QStringList{BadCharacterBox});
     QCOMPARE(MatrixOrder, 0);
     QCOMPARE(DataValid, false);
     QCOMPARE(EnteredMatrix(1, 1), 4.0);

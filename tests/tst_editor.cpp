@@ -1,8 +1,9 @@
 // The matrix editor: its settings, the end of what a command wrote kept in
 // view, Undo and Redo around the commands, and how it draws.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
-#include <QLocale>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -10,8 +11,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <functional>
+
 #include "app/form2.h"
 #include "platform/app_dir.h"
+#include "platform/matrix_editor.h"
 #include "platform/memo_lines.h"
 #include "support/window_fixture.h"
 
@@ -30,25 +34,19 @@ QString DominantRows(int n)
     return rows.join(QLatin1Char('\n'));
 }
 
-void PressUndo()
-{
-    QTest::keyClick(Form2->Memo1, Qt::Key_Z, Qt::ControlModifier);
-}
-
-// What a command leaves to see: the caret at the end, and the end in view.
-void VerifyEndInView(bool taller)
+// What a command leaves to see: the caret at the end, and the end in view;
+// the view taller than the editor or not.
+bool EndInView(bool taller)
 {
     QPlainTextEdit *memo = Form2->Memo1;
-    QVERIFY(memo->textCursor().atEnd());
     const QScrollBar *bar = memo->verticalScrollBar();
-    QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(bar->maximum() > 0, taller);
     // The last line with text: the last row of the inverse, in a report.
     QTextBlock last = memo->document()->lastBlock();
     while (last.text().isEmpty() && last.previous().isValid())
         last = last.previous();
-    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(last))));
-    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+    const QRect view = memo->viewport()->rect();
+    return memo->textCursor().atEnd() && bar->value() == bar->maximum() && (bar->maximum() > 0) == taller
+           && view.contains(memo->cursorRect(QTextCursor(last))) && view.contains(memo->cursorRect());
 }
 
 } // namespace
@@ -57,17 +55,25 @@ class TestEditor : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase()
+    {
+        QVERIFY(OpenActiveForm2());
+        // The path that the first show sets is no step to undo.
+        QVERIFY(!Form2->Edit2->isUndoAvailable());
+    }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void editorSettings();
     void endInView_data();
     void endInView();
-    void undoBringsBackTheMatrix_data();
-    void undoBringsBackTheMatrix();
-    void undoAfterExampleOrClear();
-    void undoReachesBackOneCommand();
-    void startingAfreshKeepsCaretAndView();
+    void undoAfterCommands_data();
+    void undoAfterCommands();
+    void redoAfterReport();
+    void startingAfreshKeepsTextCaretAndView();
+    void pasteMapsCharacters_data();
+    void pasteMapsCharacters();
+    void computeAfterPaste_data();
+    void computeAfterPaste();
     void editorDrawsAsShaped();
 
 private:
@@ -107,7 +113,7 @@ void TestEditor::endInView_data()
     QTest::addColumn<bool>("taller"); // than the editor
 
     // clang-format off
-    QTest::newRow("Example 1: its report") << "1" << "" << "      0,422     -0,012     -0,048" << true;
+    QTest::newRow("Example 1: its report") << "1" << "" << "      0.422     -0.012     -0.048" << true;
     QTest::newRow("Example 2: its rows") << "2" << "" << "5,6,-8,7," << false;
     QTest::newRow("order-50 report") << "50" << DominantRows(50) << "" << true;
     QTest::newRow("singular line") << "2" << "1,2\n2,4" << "Macierz osobliwa !!!" << false;
@@ -127,116 +133,183 @@ void TestEditor::endInView()
         QTest::mouseClick(order == "1" ? Form2->BitBtn2 : Form2->BitBtn4, Qt::LeftButton);
     } else {
         Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-        QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
+        QCOMPARE(RunCompute(order, rows).texts(), QStringList());
     }
     QApplication::processEvents();
     const QStringList lines = EditorLines();
     QCOMPARE(lines.last(), QString()); // the caret's line, after the last line break
-    if (!lastLine.isEmpty() && QLocale::system().decimalPoint() == QStringLiteral(","))
+    if (!lastLine.isEmpty())
         QCOMPARE(lines.at(lines.size() - 2), lastLine);
-    VerifyEndInView(taller);
+    QVERIFY(EndInView(taller));
     CleanExampleFiles();
     Form2->Edit2->setText(DefaultResultPath());
 }
 
-void TestEditor::undoBringsBackTheMatrix_data()
+namespace {
+
+// The user's input before a command, with a history of its own: `earlier`
+// pasted into the empty editor, then `typed` pasted over all of it (an empty
+// `typed` deletes it); the order typed into its empty field; the path set.
+void EnterAsTheUser(const QString &earlier, const QString &typed, const QString &order, const QString &path)
 {
+    MatrixEditor *memo = Form2->Memo1;
+    memo->setPlainText(QString());
+    memo->setFocus();
+    QApplication::clipboard()->setText(earlier);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty()) {
+        QTest::keyClick(memo, Qt::Key_Delete);
+    } else {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    }
+    Form2->Edit1->setText(QString());
+    Form2->Edit1->setFocus();
+    QTest::keyClicks(Form2->Edit1, order);
+    Form2->Edit2->setText(path);
+}
+
+// What Ctrl+Z, and Ctrl+Z again, give in a control.
+QStringList TwoUndos(QWidget *control, const std::function<QString()> &text)
+{
+    control->setFocus();
+    QStringList seen;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        seen << text();
+    }
+    return seen;
+}
+
+} // namespace
+
+void TestEditor::undoAfterCommands_data()
+{
+    QTest::addColumn<QStringList>("buttons"); // pressed in turn
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("read"); // with the commas that the command added
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("memoUndos");
+    QTest::addColumn<QStringList>("orderUndos");
+    QTest::addColumn<QStringList>("pathUndos"); // "typed", "example" or "default" path
 
+    const QString earlier = QStringLiteral("7,7,");
+    const QString example1Typed = QStringLiteral("-1,0,3\n1,-4,2\n-9,1,5");
+    const QString example1Read = QStringLiteral("-1,0,3,\n1,-4,2,\n-9,1,5,");
+    const QString example1Rows = example1Read + QLatin1Char('\n');
+    const QString mismatch3 = QStringLiteral("Źle podane elementy do macierz !!!\rStopień macierzy wynosi '3' więc "
+                                             "podaj tyle wierszy i po tyle elemetnów w każdym wierszu !!!");
+    const QStringList keptPath{"typed", "typed"};
+    QString rows51;
+    for (int i = 0; i < 51; ++i)
+        rows51 += QStringLiteral("1,\n");
+    const QStringList none;
+
+    // A command that stops at a check changes nothing and takes nothing.
     // clang-format off
-    QTest::newRow("report") << "3" << "-1,0,3\n1,-4,2\n-9,1,5" << "-1,0,3,\n1,-4,2,\n-9,1,5,"
-                            << "Macierz wprowadzona:";
-    QTest::newRow("singular line") << "2" << "1,2\n2,4,\n" << "1,2,\n2,4,\n" << "Macierz osobliwa !!!";
-    QTest::newRow("row-length box") << "2" << "1,2,3\n4" << "1,2,3,\n4," << "";
+    QTest::newRow("bad order") << QStringList{"Licz"} << "x" << "1,2," << QStringList{"Źle podany stopień macierzy !!!"}
+        << QStringList{earlier, ""} << QStringList{"", ""} << keptPath;
+    QTest::newRow("order 0") << QStringList{"Licz"} << "0" << "1,2," << none
+        << QStringList{earlier, ""} << QStringList{"", ""} << keptPath;
+    QTest::newRow("line count") << QStringList{"Licz"} << "3" << "1,2,\n3,4," << QStringList{mismatch3}
+        << QStringList{earlier, ""} << QStringList{"", ""} << keptPath;
+    QTest::newRow("order above 50") << QStringList{"Licz"} << "51" << rows51
+        << QStringList{"Stopień macierzy nie może być większy niż 50 !!!"}
+        << QStringList{earlier, ""} << QStringList{"", ""} << keptPath;
+    QTest::newRow("bad character") << QStringList{"Licz"} << "2" << "1,a,\n2,3," << QStringList{"Źle podane dane w macierzy !!!"}
+        << QStringList{earlier, ""} << QStringList{"", ""} << keptPath;
+    // The history starts afresh right before the first change: Undo goes back
+    // to the matrix as read, then as typed, and no further.
+    QTest::newRow("report, commas added") << QStringList{"Licz"} << "3" << example1Typed << none
+        << QStringList{example1Read, example1Typed} << QStringList{"", ""} << keptPath;
+    QTest::newRow("report, no comma added") << QStringList{"Licz"} << "3" << example1Read << none
+        << QStringList{example1Read, example1Read} << QStringList{"", ""} << keptPath;
+    QTest::newRow("singular line") << QStringList{"Licz"} << "2" << "1,2\n2,4" << none
+        << QStringList{"1,2,\n2,4,", "1,2\n2,4"} << QStringList{"", ""} << keptPath;
+    QTest::newRow("row-length box") << QStringList{"Licz"} << "2" << "1,2,3\n4"
+        << QStringList{"Źle podane dane w macierzy, liczba wierszy i kolumn (elementów w wierszu musi być taka sama) !!!"}
+        << QStringList{"1,2,3\n4", "1,2,3\n4"} << QStringList{"", ""} << keptPath;
+    QTest::newRow("Licz twice: line count on the report") << QStringList{"Licz", "Licz"} << "3" << example1Typed
+        << QStringList{mismatch3} << QStringList{example1Read, example1Typed} << QStringList{"", ""} << keptPath;
+    // The commands that fill the fields: one undo step in each field too.
+    QTest::newRow("Przykład 1") << QStringList{"Przykład 1"} << "12" << "1,2," << none
+        << QStringList{example1Rows, "1,2,"} << QStringList{"12", ""} << QStringList{"typed", "typed"};
+    QTest::newRow("Przykład 2") << QStringList{"Przykład 2"} << "12" << "1,2," << none
+        << QStringList{"1,2,", "1,2,"} << QStringList{"12", ""} << QStringList{"typed", "typed"};
+    QTest::newRow("Przykład 2 twice") << QStringList{"Przykład 2", "Przykład 2"} << "12" << "1,2," << none
+        << QStringList{"1,2,", "1,2,"} << QStringList{"12", ""} << QStringList{"typed", "typed"};
+    QTest::newRow("Przykład 2, its order typed") << QStringList{"Przykład 2"} << "4" << "1,2," << none
+        << QStringList{"1,2,", "1,2,"} << QStringList{"", ""} << QStringList{"typed", "typed"};
+    QTest::newRow("Czyść") << QStringList{"Czyść"} << "12" << "1,2," << none
+        << QStringList{"1,2,", "1,2,"} << QStringList{"12", ""} << QStringList{"typed", "typed"};
+    QTest::newRow("Czyść, editor empty") << QStringList{"Czyść"} << "12" << "" << none
+        << QStringList{earlier, ""} << QStringList{"12", ""} << QStringList{"typed", "typed"};
     // clang-format on
 }
 
-// One Undo brings back the matrix as read, a second one as typed; Redo, by
-// either of its keys, goes forward again.
-void TestEditor::undoBringsBackTheMatrix()
+void TestEditor::undoAfterCommands()
 {
+    QFETCH(QStringList, buttons);
     QFETCH(QString, order);
     QFETCH(QString, typed);
-    QFETCH(QString, read);
-    QFETCH(QString, result);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, memoUndos);
+    QFETCH(QStringList, orderUndos);
+    QFETCH(QStringList, pathUndos);
 
-    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-    RunCompute(order, typed);
-    const QString after = Form2->Memo1->toPlainText();
-    if (result.isEmpty())
-        QCOMPARE(after, read);
-    else
-        QCOMPARE(EditorLines().first(), result);
+    CleanExampleFiles();
+    const QString typedPath = dir_.filePath(QStringLiteral("wynik.txt"));
+    EnterAsTheUser(QStringLiteral("7,7,"), typed, order, typedPath);
+    const QMap<QString, QPushButton *> button{{"Licz", Form2->Button1},
+                                              {"Przykład 1", Form2->BitBtn2},
+                                              {"Przykład 2", Form2->BitBtn4},
+                                              {"Czyść", Form2->BitBtn3}};
+    BoxRecorder recorder;
+    for (const QString &name : buttons)
+        QTest::mouseClick(button.value(name), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), boxes);
 
-    Form2->Memo1->setFocus();
-    if (!result.isEmpty()) {
-        PressUndo();
-        QCOMPARE(Form2->Memo1->toPlainText(), read);
-    }
-    PressUndo();
-    QCOMPARE(Form2->Memo1->toPlainText(), typed);
-    PressUndo(); // nothing more: the typed text was set at once
-    QCOMPARE(Form2->Memo1->toPlainText(), typed);
-
-    QTest::keyClick(Form2->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Form2->Memo1->toPlainText(), read);
-    QTest::keyClick(Form2->Memo1, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Form2->Memo1->toPlainText(), after);
+    const QMap<QString, QString> path{
+        {"typed", typedPath}, {"example", ExampleResultPath()}, {"default", DefaultResultPath()}};
+    QStringList expectedPaths;
+    for (const QString &which : pathUndos)
+        expectedPaths << path.value(which);
+    QCOMPARE(TwoUndos(Form2->Memo1, [] { return Form2->Memo1->toPlainText(); }), memoUndos);
+    QCOMPARE(TwoUndos(Form2->Edit1, [] { return Form2->Edit1->text(); }), orderUndos);
+    QCOMPARE(TwoUndos(Form2->Edit2, [] { return Form2->Edit2->text(); }), expectedPaths);
+    CleanExampleFiles();
     Form2->Edit2->setText(DefaultResultPath());
 }
 
-void TestEditor::undoAfterExampleOrClear()
+// Redo, by either of its keys, goes forward again after the report.
+void TestEditor::redoAfterReport()
 {
-    Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
-    QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
-    Form2->Memo1->setFocus();
-    PressUndo();
-    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("typed by the user"));
-
-    QTest::mouseClick(Form2->BitBtn3, Qt::LeftButton);
-    QCOMPARE(Form2->Memo1->toPlainText(), QString());
-    PressUndo();
-    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("typed by the user"));
-}
-
-// Every command starts the history afresh, so that a long sitting holds no
-// more than the last command's steps: Undo stops at the text that the last
-// command found, even when the user pasted it over an earlier report.
-void TestEditor::undoReachesBackOneCommand()
-{
-    QPlainTextEdit *memo = Form2->Memo1;
-    Form2->Edit1->setText(QStringLiteral("2"));
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
-    memo->setPlainText(QStringLiteral("1,0\n0,1"));
-    for (const QString &typed : {QStringLiteral("4,0\n0,2"), QStringLiteral("5,0\n0,5")}) {
-        // As the editor's Paste puts it in: the history records it.
-        QTextCursor cursor(memo->document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(typed);
-        BoxRecorder recorder;
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        QCOMPARE(recorder.texts(), QStringList());
-    }
+    EnterAsTheUser(QStringLiteral("7,7,"), QStringLiteral("2,0\n0,4"), QStringLiteral("2"),
+                   dir_.filePath(QStringLiteral("wynik.txt")));
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    const QString report = Form2->Memo1->toPlainText();
     QCOMPARE(EditorLines().first(), QStringLiteral("Macierz wprowadzona:"));
-    memo->setFocus();
-    PressUndo();
-    QCOMPARE(memo->toPlainText(), QStringLiteral("5,0,\n0,5,"));
-    PressUndo();
-    QCOMPARE(memo->toPlainText(), QStringLiteral("5,0\n0,5"));
-    PressUndo();
-    QCOMPARE(memo->toPlainText(), QStringLiteral("5,0\n0,5"));
+    QCOMPARE(TwoUndos(Form2->Memo1, [] { return Form2->Memo1->toPlainText(); }),
+             (QStringList{"2,0,\n0,4,", "2,0\n0,4"}));
+    QTest::keyClick(Form2->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("2,0,\n0,4,"));
+    QTest::keyClick(Form2->Memo1, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Form2->Memo1->toPlainText(), report);
     Form2->Edit2->setText(DefaultResultPath());
 }
 
-// A command that changes nothing still starts the history afresh; the user's
-// caret, selection and view stay where they were.
-void TestEditor::startingAfreshKeepsCaretAndView()
+// Starting afresh keeps every character, the caret, the selection and the
+// view, and lets go of the history.
+void TestEditor::startingAfreshKeepsTextCaretAndView()
 {
-    QPlainTextEdit *memo = Form2->Memo1;
+    MatrixEditor *memo = Form2->Memo1;
+    const QString special = QStringLiteral("1,2,") + QChar(QChar::LineSeparator) + QStringLiteral("3,4,")
+                            + QChar(QChar::Nbsp);
     memo->setPlainText(DominantRows(50));
+    QTextCursor(memo->document()->findBlockByNumber(31)).insertText(special);
+    const QString raw = memo->document()->toRawText();
     memo->setFocus();
     QTextCursor caret(memo->document()->findBlockByNumber(30));
     caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
@@ -246,17 +319,118 @@ void TestEditor::startingAfreshKeepsCaretAndView()
     const int position = caret.position();
     memo->verticalScrollBar()->setValue(20);
     memo->horizontalScrollBar()->setValue(40);
-    Form2->Edit1->setText(QStringLiteral("x"));
+    QVERIFY(memo->document()->isUndoAvailable());
 
-    BoxRecorder recorder;
-    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Źle podany stopień macierzy !!!")});
-    QCOMPARE(memo->toPlainText(), DominantRows(50));
+    MemoForgetHistory(memo);
+    QCOMPARE(memo->document()->toRawText(), raw);
+    QCOMPARE(memo->document()->blockCount(), 50);
     QCOMPARE(memo->textCursor().anchor(), anchor);
     QCOMPARE(memo->textCursor().position(), position);
     QCOMPARE(memo->verticalScrollBar()->value(), 20);
     QCOMPARE(memo->horizontalScrollBar()->value(), 40);
     QVERIFY(!memo->document()->isUndoAvailable());
+}
+
+void TestEditor::pasteMapsCharacters_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held"); // the document's raw text after it
+
+    const QChar minus(0x2212);
+    const QChar lineSeparator(QChar::LineSeparator);
+    const QChar paragraph(QChar::ParagraphSeparator);
+    for (const char *way : {"Ctrl+V", "Shift+Insert", "drop"}) {
+        const auto row = [way](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", way, what) << QString::fromLatin1(way);
+        };
+        row("minus signs") << QString(minus) + "1,0," + minus + "3"
+                           << "-1,0,-3";
+        row("full-width forms") << QStringLiteral("\uFF11\uFF10,\uFF0D\uFF19\uFF0C\uFF0D,") << "10,-9,-,";
+        row("every digit") << QStringLiteral("\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19")
+                           << "0123456789";
+        row("two lines") << QString(minus) + "1,\n2," << QStringLiteral("-1,") + paragraph + "2,";
+        // Everything else reaches the reader, which judges it.
+        row("line separator kept") << QStringLiteral("1,2,") + lineSeparator + "3,4,"
+                                   << QStringLiteral("1,2,") + lineSeparator + "3,4,";
+        row("no-break space, tab, letter, hyphen")
+            << QStringLiteral("1\u00A0\t2,x\u2010") << QStringLiteral("1\u00A0\t2,x\u2010");
+    }
+}
+
+void TestEditor::pasteMapsCharacters()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+
+    MatrixEditor *memo = Form2->Memo1;
+    memo->setPlainText(QString());
+    memo->setFocus();
+    if (way == "drop") {
+        QMimeData dragged;
+        dragged.setText(pasted);
+        const QPoint at = memo->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+    } else {
+        QApplication::clipboard()->setText(pasted);
+        if (way == "Ctrl+V")
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(memo->document()->toRawText(), held);
+    // One undo step, as any paste.
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), QString());
+}
+
+// Example 1 copied from a document that writes its minus signs as U+2212
+// computes as Example 1 does; a line separator inside a pasted line keeps
+// the rows on one line.
+void TestEditor::computeAfterPaste_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QByteArray>("file");
+
+    const QChar minus(0x2212);
+    // clang-format off
+    QTest::newRow("Example 1 with minus signs") << "3"
+        << QString(minus) + "1,0,3,\n1," + minus + "4,2,\n" + minus + "9,1,5,\n" << QStringList()
+        << QByteArray("    0.27    -0.04    -0.14 \r\n    0.28    -0.27    -0.06 \r\n    0.42    -0.01    -0.05 \r\n");
+    QTest::newRow("two rows joined by a line separator") << "2"
+        << QStringLiteral("1,2,\u20283,4,")
+        << QStringList{"Źle podane elementy do macierz !!!\rStopień macierzy wynosi '2' więc podaj tyle wierszy i po "
+                       "tyle elemetnów w każdym wierszu !!!"}
+        << QByteArray("<missing>");
+    // clang-format on
+}
+
+void TestEditor::computeAfterPaste()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, boxes);
+    QFETCH(QByteArray, file);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wynik.txt"));
+    EnterAsTheUser(QString(), pasted, order, path);
+    BoxRecorder recorder;
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QCOMPARE(recorder.texts(), boxes);
+    QCOMPARE(ReadFileBytes(path), file);
+    if (boxes.isEmpty())
+        QCOMPARE(EditorLines().mid(0, 5),
+                 (QStringList{"Macierz wprowadzona:", "", "     -1.00      0.00      3.00",
+                              "      1.00     -4.00      2.00", "     -9.00      1.00      5.00"}));
+    Form2->Edit2->setText(DefaultResultPath());
 }
 
 // The editor skips text shaping, which lays out long report lines in half the

@@ -73,5 +73,5 @@ void TestElementText::longNumbers()
              std::uint64_t{0});
 }
 
-QTEST_MAIN(TestElementText)
+QTEST_GUILESS_MAIN(TestElementText)
 #include "tst_element_text.moc"

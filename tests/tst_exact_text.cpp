@@ -224,7 +224,7 @@ void TestExactText::answerNumber_data()
     QTest::newRow("letter among the first eight") << QByteArray("1234a6789012345") << false << false << "";
     QTest::newRow("colon in the second eight") << QByteArray("12345678:0123456") << false << false << "";
     QTest::newRow("slash in the second eight") << QByteArray("-123456789/123456") << false << true << "-123456789/123456";
-    QTest::newRow("a byte above 127") << QByteArray("123456789\xb0123456") << false << false << "";
+    QTest::newRow("a byte above 127") << QByteArray("123456789\xb0" "123456") << false << false << "";
     QTest::newRow("sixteen digits") << QByteArray("1234567890123456") << true << true << "1234567890123456";
     QTest::newRow("over 1") << QByteArray("5/1") << false << false << "";
     QTest::newRow("over 0") << QByteArray("5/0") << false << false << "";

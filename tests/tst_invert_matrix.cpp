@@ -4,7 +4,6 @@
 // matrices.
 #include <QTest>
 
-#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
 #include "reference_inversion.h"
+#include "support/same_bits.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool OutsideUntouched(const TMatrix &m, int n)
 {
     for (int r = 1; r <= MaxOrder; ++r) {
         for (int c = 1; c <= MaxOrder; ++c) {
-            if ((r > n || c > n) && std::bit_cast<std::uint64_t>(m(r, c)) != std::bit_cast<std::uint64_t>(Sentinel))
+            if ((r > n || c > n) && !SameBits(m(r, c), Sentinel))
                 return false;
         }
     }
@@ -421,7 +421,7 @@ void TestInvertMatrix::matchesReference()
             continue;
         for (int r = 1; r <= n; ++r) {
             for (int c = 1; c <= n; ++c) {
-                if (std::bit_cast<std::uint64_t>(got.m(r, c)) != std::bit_cast<std::uint64_t>(expected.m(r, c)))
+                if (!SameBits(got.m(r, c), expected.m(r, c)))
                     QFAIL(qPrintable(which
                                      + QStringLiteral(": element (%1, %2) is %3, expected %4")
                                            .arg(r)
@@ -434,5 +434,5 @@ void TestInvertMatrix::matchesReference()
     QVERIFY2(!someOverflow || seen[static_cast<int>(Outcome::Overflow)] > 0, "no overflow drawn");
 }
 
-QTEST_MAIN(TestInvertMatrix)
+QTEST_GUILESS_MAIN(TestInvertMatrix)
 #include "tst_invert_matrix.moc"

@@ -1,5 +1,5 @@
 // The window from the keyboard: the tab order, the Alt accelerators, and what
-// Enter and Escape do.
+// Enter and Escape do. Alt+Z ends the program: tst_closing tries it.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -7,14 +7,15 @@
 #include <utility>
 
 #include "app/form2.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void tabOrder();
     void focusAccelerators_data();
@@ -24,7 +25,6 @@ private slots:
     void escapeAndEnterDoNothing();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
-    void closeAccelerator(); // last: the window is closed afterwards
 };
 
 void TestKeyboard::tabOrder()
@@ -74,7 +74,7 @@ void TestKeyboard::computeAccelerator()
     Form2->Edit1->setText(QStringLiteral("x"));
     BoxRecorder recorder;
     QTest::keyClick(Form2, Qt::Key_L, Qt::AltModifier);
-    QTRY_COMPARE(recorder.texts(), QStringList{QStringLiteral("Źle podany stopień macierzy !!!")});
+    QTRY_COMPARE(recorder.texts(), QStringList{BadOrderBox});
     QVERIFY(recorder.allAreErrorBoxes());
 }
 
@@ -113,16 +113,15 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     const QList<std::pair<const char *, int>> keys{{"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
     for (const auto &[keyName, key] : keys) {
         const auto row = [&](const char *caption) -> QTestData & { return QTest::addRow("%s, %s", caption, keyName); };
-        row("Licz") << "Button1" << key << "typed by the user"
-                    << QStringList{QStringLiteral("Źle podany stopień macierzy !!!")};
+        row("Licz") << "Button1" << key << "typed by the user" << QStringList{BadOrderBox};
         row("Czyść") << "BitBtn3" << key << "" << QStringList();
         row("Przykład 1") << "BitBtn2" << key << Example1Report << QStringList();
         row("Przykład 2") << "BitBtn4" << key << ",,-3,-2," << QStringList();
     }
 }
 
-// Enter presses the focused button at once; Zamknij is tried in
-// close_ends_loop.
+// Enter presses the focused button at once; Zamknij, and Alt+Z, are tried in
+// tst_closing, as they end the program.
 void TestKeyboard::enterPressesTheFocusedButton()
 {
     QFETCH(QString, button);
@@ -141,14 +140,6 @@ void TestKeyboard::enterPressesTheFocusedButton()
     QCOMPARE(EditorLines().first(), firstLine);
     QVERIFY(!pushButton->isDefault());
     CleanExampleFiles();
-}
-
-void TestKeyboard::closeAccelerator()
-{
-    BoxRecorder recorder;
-    QTest::keyClick(Form2, Qt::Key_Z, Qt::AltModifier);
-    QTRY_VERIFY(!Form2->isVisible());
-    QCOMPARE(recorder.texts(), QStringList());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -136,5 +136,5 @@ void TestNumberFormats::reportNumber()
     QCOMPARE(ReportNumber(value, decimals, separator), text);
 }
 
-QTEST_MAIN(TestNumberFormats)
+QTEST_GUILESS_MAIN(TestNumberFormats)
 #include "tst_number_formats.moc"

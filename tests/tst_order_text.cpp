@@ -4,6 +4,7 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 #include "text/order_text.h"
 
@@ -11,7 +12,7 @@ class TestOrderText : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenForm2(); }
+    void initTestCase() { QVERIFY(OpenForm2()); }
 
     void conversion_data();
     void conversion();
@@ -87,20 +88,16 @@ void TestOrderText::commandOnOrderText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("boxes");
 
-    const QString badOrder = QStringLiteral("Źle podany stopień macierzy !!!");
     QTest::newRow("zero") << "0" << QStringList();
     QTest::newRow("minus one") << "-1" << QStringList();
     QTest::newRow("hex minus one") << "$FFFFFFFF" << QStringList();
     QTest::newRow("-2^31") << "-2147483648" << QStringList();
-    QTest::newRow("2^31") << "2147483648" << QStringList{badOrder};
-    QTest::newRow("empty") << "" << QStringList{badOrder};
-    QTest::newRow("trailing space") << "3 " << QStringList{badOrder};
-    QTest::newRow("roman") << "III" << QStringList{badOrder};
-    QTest::newRow("sign before prefix") << "-$3" << QStringList{badOrder};
-    QTest::newRow("one, empty editor")
-        << "1"
-        << QStringList{QStringLiteral("Źle podane elementy do macierz !!!\rStopień macierzy wynosi '1' więc "
-                                      "podaj tyle wierszy i po tyle elemetnów w każdym wierszu !!!")};
+    QTest::newRow("2^31") << "2147483648" << QStringList{BadOrderBox};
+    QTest::newRow("empty") << "" << QStringList{BadOrderBox};
+    QTest::newRow("trailing space") << "3 " << QStringList{BadOrderBox};
+    QTest::newRow("roman") << "III" << QStringList{BadOrderBox};
+    QTest::newRow("sign before prefix") << "-$3" << QStringList{BadOrderBox};
+    QTest::newRow("one, empty editor") << "1" << QStringList{MismatchBox("1")};
 }
 
 void TestOrderText::commandOnOrderText()
@@ -108,13 +105,9 @@ void TestOrderText::commandOnOrderText()
     QFETCH(QString, text);
     QFETCH(QStringList, boxes);
 
-    const QList<RecordedBox> shown = RunCompute(text, QString());
-    QCOMPARE(TextsOf(shown), boxes);
-    for (const RecordedBox &box : shown) {
-        QCOMPARE(box.caption, QStringLiteral("BŁĄD !!!"));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
+    const BoxList shown = RunCompute(text, QString());
+    QCOMPARE(shown.texts(), boxes);
+    QVERIFY(shown.allAreErrorBoxes());
     QCOMPARE(MatrixOrder, 0);
     QCOMPARE(Form2->Memo1->toPlainText(), QString());
 }
@@ -146,9 +139,7 @@ void TestOrderText::orderReachesTheReader()
         rows.append(QStringList(elements, QStringLiteral("7")).join(','));
         completed.append(rows.last() + ',');
     }
-    QCOMPARE(TextsOf(RunCompute(text, rows.join('\n'))),
-             QStringList{QStringLiteral("Źle podane dane w macierzy, liczba wierszy i kolumn (elementów w "
-                                        "wierszu musi być taka sama) !!!")});
+    QCOMPARE(RunCompute(text, rows.join('\n')).texts(), QStringList{BadRowLengthBox});
     QCOMPARE(Form2->Memo1->toPlainText(), completed.join('\n'));
     QCOMPARE(MatrixOrder, 0);
 }

@@ -2,28 +2,20 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "app/form2.h"
 #include "matrix/read_matrix.h"
 #include "matrix/workspace.h"
+#include "support/expected_texts.h"
+#include "support/same_bits.h"
 #include "support/window_fixture.h"
 
 namespace {
 
-const QString BadCharacter = QStringLiteral("Źle podane dane w macierzy !!!");
-const QString BadRowLength = QStringLiteral(
-    "Źle podane dane w macierzy, liczba wierszy i kolumn (elementów w wierszu musi być taka sama) !!!");
 constexpr double Sentinel = 99.5;
 
 using Cells = QList<double>; // row after row; empty: both matrices untouched
-
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 } // namespace
 
@@ -31,7 +23,7 @@ class TestReadMatrix : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenForm2(); }
+    void initTestCase() { QVERIFY(OpenForm2()); }
 
     void read_data();
     void read();
@@ -53,28 +45,30 @@ void TestReadMatrix::read_data()
     QTest::newRow("missing last comma completed")
         << 2 << "1,2\n3,4," << QStringList() << "1,2,\n3,4," << Cells{1, 2, 3, 4};
     QTest::newRow("completion kept when row length fails")
-        << 2 << "1,2,3\n4" << QStringList{BadRowLength} << "1,2,3,\n4," << Cells{};
+        << 2 << "1,2,3\n4" << QStringList{BadRowLengthBox} << "1,2,3,\n4," << Cells{};
     QTest::newRow("row length box only for the first bad row")
-        << 2 << "1\n4,5,6," << QStringList{BadRowLength} << "1,\n4,5,6," << Cells{};
+        << 2 << "1\n4,5,6," << QStringList{BadRowLengthBox} << "1,\n4,5,6," << Cells{};
     QTest::newRow("empty element in the middle is too many commas")
-        << 2 << "1,,2\n3,4," << QStringList{BadRowLength} << "1,,2,\n3,4," << Cells{};
+        << 2 << "1,,2\n3,4," << QStringList{BadRowLengthBox} << "1,,2,\n3,4," << Cells{};
     QTest::newRow("one box per bad line, no comma added")
-        << 3 << "1 ,\n2 ,\n3 ," << QStringList{BadCharacter, BadCharacter, BadCharacter} << "1 ,\n2 ,\n3 ," << Cells{};
-    QTest::newRow("several bad characters, one box") << 1 << "1 . +" << QStringList{BadCharacter} << "1 . +" << Cells{};
-    QTest::newRow("decimal point") << 1 << "1.5," << QStringList{BadCharacter} << "1.5," << Cells{};
-    QTest::newRow("plus sign") << 1 << "+1," << QStringList{BadCharacter} << "+1," << Cells{};
-    QTest::newRow("blank") << 2 << "1, 2,\n3,4," << QStringList{BadCharacter} << "1, 2,\n3,4," << Cells{};
-    QTest::newRow("tab") << 1 << "1\t," << QStringList{BadCharacter} << "1\t," << Cells{};
-    QTest::newRow("non-ascii digit") << 1 << QString::fromUtf8("\u0663,") << QStringList{BadCharacter}
+        << 3 << "1 ,\n2 ,\n3 ," << QStringList{BadCharacterBox, BadCharacterBox, BadCharacterBox} << "1 ,\n2 ,\n3 ,"
+        << Cells{};
+    QTest::newRow("several bad characters, one box")
+        << 1 << "1 . +" << QStringList{BadCharacterBox} << "1 . +" << Cells{};
+    QTest::newRow("decimal point") << 1 << "1.5," << QStringList{BadCharacterBox} << "1.5," << Cells{};
+    QTest::newRow("plus sign") << 1 << "+1," << QStringList{BadCharacterBox} << "+1," << Cells{};
+    QTest::newRow("blank") << 2 << "1, 2,\n3,4," << QStringList{BadCharacterBox} << "1, 2,\n3,4," << Cells{};
+    QTest::newRow("tab") << 1 << "1\t," << QStringList{BadCharacterBox} << "1\t," << Cells{};
+    QTest::newRow("non-ascii digit") << 1 << QString::fromUtf8("\u0663,") << QStringList{BadCharacterBox}
                                      << QString::fromUtf8("\u0663,") << Cells{};
     QTest::newRow("bad character wins over short row")
-        << 2 << "1,\n3 ,4," << QStringList{BadCharacter} << "1,\n3 ,4," << Cells{};
+        << 2 << "1,\n3 ,4," << QStringList{BadCharacterBox} << "1,\n3 ,4," << Cells{};
     QTest::newRow("lone minus is 0") << 1 << "-" << QStringList() << "-," << Cells{0};
     QTest::newRow("malformed elements are 0") << 3 << "--5,5-,1-2\n007,-7,0\n1,2,," << QStringList()
                                               << "--5,5-,1-2,\n007,-7,0,\n1,2,," << Cells{0, 0, 0, 7, -7, 0, 1, 2, 0};
     QTest::newRow("empty line is one empty element") << 1 << "\n" << QStringList() << ",\n" << Cells{0};
     QTest::newRow("empty line in a larger order") << 2 << "1,2,\n\n"
-                                                  << QStringList{BadRowLength} << "1,2,\n,\n"
+                                                  << QStringList{BadRowLengthBox} << "1,2,\n,\n"
                                                   << Cells{};
 }
 

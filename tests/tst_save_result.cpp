@@ -10,17 +10,8 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
-
-namespace {
-
-const QString NoPath = QStringLiteral("Nie podano ścieżki i nazwy pliku, do którego mam zapisać wynik !!!");
-const QString BadDir = QStringLiteral("Podano błędną lokalizację określającą miejsce zapisania pliku z wynikiem !!!");
-const QString BadExt = QStringLiteral("Źle podane rozszerzenie pliku, plik wynikowy jest typu TXT !!!");
-const QString CannotCreate = QStringLiteral("Nie można utworzyć pliku !!!");
-const QString Example1 = QStringLiteral("-1,0,3,\n1,-4,2,\n-9,1,5,");
-
-} // namespace
 
 class TestSaveResult : public QObject {
     Q_OBJECT
@@ -45,7 +36,7 @@ private:
 
 void TestSaveResult::initTestCase()
 {
-    OpenForm2();
+    QVERIFY(OpenForm2());
     QVERIFY(dir_.isValid());
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("dane.txt")));
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("x.txt")));
@@ -63,16 +54,8 @@ void TestSaveResult::fileBytes_data()
     QTest::addColumn<QByteArray>("bytes");
 
     // clang-format off
-    QTest::newRow("example 1") << "3" << Example1
-                               << QByteArray("    0.27    -0.04    -0.14 \r\n"
-                                             "    0.28    -0.27    -0.06 \r\n"
-                                             "    0.42    -0.01    -0.05 \r\n");
-    QTest::newRow("example 2, a negative value rounds to -0.00")
-        << "4" << ",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7,"
-        << QByteArray("   -0.02    -0.03    -0.11    -0.00 \r\n"
-                      "   -0.16    -0.27    -0.03    -0.01 \r\n"
-                      "   -0.25    -0.10    -0.04    -0.06 \r\n"
-                      "   -0.13     0.14     0.06     0.08 \r\n");
+    QTest::newRow("example 1") << "3" << Example1Rows << Example1File;
+    QTest::newRow("example 2, a negative value rounds to -0.00") << "4" << Example2Rows << Example2File;
     QTest::newRow("1 x 1") << "1" << "1" << QByteArray("    1.00 \r\n");
     // The inversion leaves -0 at (1, 2): the field keeps its sign.
     QTest::newRow("a field wider than 8 grows its line")
@@ -87,7 +70,7 @@ void TestSaveResult::fileBytes()
     QFETCH(QByteArray, bytes);
 
     Form2->Edit2->setText(path(QStringLiteral("wynik.txt")));
-    QCOMPARE(TextsOf(RunCompute(order, rows)), QStringList());
+    QCOMPARE(RunCompute(order, rows).texts(), QStringList());
     QCOMPARE(ReadFileBytes(path(QStringLiteral("wynik.txt"))), bytes);
     QVERIFY(DataValid);
 }
@@ -99,21 +82,21 @@ void TestSaveResult::pathChecks_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("created"); // empty: no file appears
 
-    QTest::newRow("empty") << "" << QStringList{NoPath} << "";
-    QTest::newRow("blanks only") << "   " << QStringList{BadDir} << "";
-    QTest::newRow("no directory") << "wynik.txt" << QStringList{BadDir} << "";
-    QTest::newRow("missing directory") << "%D/brak/wynik.txt" << QStringList{BadDir} << "";
-    QTest::newRow("missing directory wins over extension") << "%D/brak/wynik.dat" << QStringList{BadDir} << "";
-    QTest::newRow("other extension") << "%D/wynik.dat" << QStringList{BadExt} << "";
-    QTest::newRow("no extension") << "%D/wynik" << QStringList{BadExt} << "";
-    QTest::newRow("directory only") << "%D/" << QStringList{BadExt} << "";
-    QTest::newRow("dot in a directory name") << "%D/dane.txt/wynik" << QStringList{BadExt} << "";
-    QTest::newRow("trailing blank") << "%D/wynik.txt " << QStringList{BadExt} << "";
-    QTest::newRow("longer extension") << "%D/wynik.text" << QStringList{BadExt} << "";
+    QTest::newRow("empty") << "" << QStringList{NoPathBox} << "";
+    QTest::newRow("blanks only") << "   " << QStringList{BadDirectoryBox} << "";
+    QTest::newRow("no directory") << "wynik.txt" << QStringList{BadDirectoryBox} << "";
+    QTest::newRow("missing directory") << "%D/brak/wynik.txt" << QStringList{BadDirectoryBox} << "";
+    QTest::newRow("missing directory wins over extension") << "%D/brak/wynik.dat" << QStringList{BadDirectoryBox} << "";
+    QTest::newRow("other extension") << "%D/wynik.dat" << QStringList{BadExtensionBox} << "";
+    QTest::newRow("no extension") << "%D/wynik" << QStringList{BadExtensionBox} << "";
+    QTest::newRow("directory only") << "%D/" << QStringList{BadExtensionBox} << "";
+    QTest::newRow("dot in a directory name") << "%D/dane.txt/wynik" << QStringList{BadExtensionBox} << "";
+    QTest::newRow("trailing blank") << "%D/wynik.txt " << QStringList{BadExtensionBox} << "";
+    QTest::newRow("longer extension") << "%D/wynik.text" << QStringList{BadExtensionBox} << "";
     QTest::newRow("upper case") << "%D/WYNIK.TXT" << QStringList() << "WYNIK.TXT";
     QTest::newRow("mixed case") << "%D/wynik.Txt" << QStringList() << "wynik.Txt";
     QTest::newRow("inside a directory with a dot") << "%D/dane.txt/w.txt" << QStringList() << "dane.txt/w.txt";
-    QTest::newRow("names a directory") << "%D/x.txt" << QStringList{CannotCreate} << "";
+    QTest::newRow("names a directory") << "%D/x.txt" << QStringList{CannotCreateBox} << "";
 }
 
 void TestSaveResult::pathChecks()
@@ -125,14 +108,14 @@ void TestSaveResult::pathChecks()
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const int fileNo = ResultFileNo;
     Form2->Edit2->setText(QString(resultPath).replace(QStringLiteral("%D/"), dir_.path() + QLatin1Char('/')));
-    const QList<RecordedBox> shown = RunCompute(QStringLiteral("3"), Example1);
+    const BoxList shown = RunCompute(QStringLiteral("3"), Example1Rows);
 
-    QCOMPARE(TextsOf(shown), boxes);
+    QCOMPARE(shown.texts(), boxes);
     QCOMPARE(DataValid, boxes.isEmpty());
     QCOMPARE(ResultFileNo, fileNo);
     if (created.isEmpty()) {
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        QCOMPARE(Form2->Memo1->toPlainText(), Example1); // no report
+        QCOMPARE(Form2->Memo1->toPlainText(), Example1Rows); // no report
     } else {
         QVERIFY(QFile::remove(path(created)));
     }
@@ -146,16 +129,16 @@ void TestSaveResult::existingFileIsEmptiedFirst()
     old.close();
 
     Form2->Edit2->setText(old.fileName());
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("1"), QStringLiteral("1"))), QStringList());
+    QCOMPARE(RunCompute(QStringLiteral("1"), QStringLiteral("1")).texts(), QStringList());
     QCOMPARE(ReadFileBytes(old.fileName()), QByteArray("    1.00 \r\n"));
 }
 
 void TestSaveResult::singularMatrix()
 {
     Form2->Edit2->setText(path(QStringLiteral("osobliwa.txt")));
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), QStringLiteral("1,2\n2,4"))), QStringList());
-    QCOMPARE(ReadFileBytes(path(QStringLiteral("osobliwa.txt"))), QByteArray("Macierz osobliwa !!!\r\n"));
-    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("Macierz osobliwa !!!\n"));
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("1,2\n2,4")).texts(), QStringList());
+    QCOMPARE(ReadFileBytes(path(QStringLiteral("osobliwa.txt"))), SingularLine.toLatin1() + "\r\n");
+    QCOMPARE(Form2->Memo1->toPlainText(), SingularLine + QLatin1Char('\n'));
     QVERIFY(!DataValid);
     QCOMPARE(MatrixOrder, 0);
 }
@@ -166,7 +149,7 @@ void TestSaveResult::overflowInTheInversion()
     const QString big = QStringLiteral("17") + QString(307, QLatin1Char('0'));
     const QString rows = QStringLiteral("2,1,\n-") + big + QLatin1Char(',') + big + QLatin1Char(',');
     Form2->Edit2->setText(path(QStringLiteral("przepelnienie.txt")));
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("2"), rows)), QStringList{CannotCreate});
+    QCOMPARE(RunCompute(QStringLiteral("2"), rows).texts(), QStringList{CannotCreateBox});
     QCOMPARE(ReadFileBytes(path(QStringLiteral("przepelnienie.txt"))), QByteArray());
     QCOMPARE(Form2->Memo1->toPlainText(), rows); // no report
     QVERIFY(!DataValid);
@@ -179,12 +162,10 @@ void TestSaveResult::writeFailsAfterTheInversion()
     const QString link = path(QStringLiteral("pelny.txt"));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), link));
     Form2->Edit2->setText(link);
-    const QList<RecordedBox> shown = RunCompute(QStringLiteral("3"), Example1);
-    QCOMPARE(TextsOf(shown), QStringList{CannotCreate});
+    QCOMPARE(RunCompute(QStringLiteral("3"), Example1Rows).texts(), QStringList{CannotCreateBox});
     QVERIFY(DataValid); // the computed inverse is still reported
     QCOMPARE(WorkMatrix(1, 1), 22.0 / 83);
-    QCOMPARE(EditorLines().first(), QStringLiteral("Macierz wprowadzona:"));
-    QCOMPARE(EditorLines().size(), 2 * 3 + 7 + 1);
+    QCOMPARE(Form2->Memo1->toPlainText(), ReportText(Example1Entered, Example1Inverse));
     QCOMPARE(MatrixOrder, 0);
 }
 

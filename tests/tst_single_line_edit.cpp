@@ -89,8 +89,8 @@ class TestSingleLineEdit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void paste_data();
     void paste();
@@ -99,7 +99,13 @@ private slots:
     void undoAsAfterAPaste_data();
     void undoAsAfterAPaste();
     void computeAfterPastedLines();
-    void contextMenuInPolish(); // last: it installs the translation
+    void dropOfSeveralLinesIsACopy_data();
+    void dropOfSeveralLinesIsACopy();
+    void replaceTextIsOneUndoStep_data();
+    void replaceTextIsOneUndoStep();
+    // It installs the translation; the menu tests before and after it find
+    // Paste by its caption in the language installed.
+    void contextMenuInPolish();
 };
 
 void TestSingleLineEdit::paste_data()
@@ -127,6 +133,17 @@ void TestSingleLineEdit::paste_data()
             row("no line break, leading blanks") << "  7 "
                                                  << "  7 ";
         }
+        // The order field maps what documents write for a number; a path is
+        // used exactly as typed.
+        const QString minusThree = QString(QChar(0x2212)) + QStringLiteral("3");
+        const QString fullWidth = QStringLiteral("\uFF11\uFF12\uFF0C\uFF0D");
+        QTest::addRow("Edit1, %s, minus sign", wayName) << "Edit1" << int(way) << minusThree << "-3";
+        QTest::addRow("Edit1, %s, full-width forms and a line", wayName) << "Edit1" << int(way) << fullWidth + "\n9"
+                                                                         << "12,-";
+        QTest::addRow("Edit1, %s, no-break space kept", wayName) << "Edit1" << int(way) << "3\u00A0"
+                                                                 << "3\u00A0";
+        QTest::addRow("Edit2, %s, minus sign kept", wayName) << "Edit2" << int(way) << minusThree << minusThree;
+        QTest::addRow("Edit2, %s, full-width forms kept", wayName) << "Edit2" << int(way) << fullWidth << fullWidth;
     }
 }
 
@@ -138,7 +155,7 @@ void TestSingleLineEdit::paste()
     QFETCH(QString, kept);
 
     QLineEdit *edit = Field(field);
-    QVERIFY(dynamic_cast<SingleLineEdit *>(edit));
+    QVERIFY(qobject_cast<SingleLineEdit *>(edit));
     edit->clear();
     Paste(edit, Way(way), pasted);
     QCOMPARE(edit->text(), kept);
@@ -226,6 +243,100 @@ void TestSingleLineEdit::computeAfterPastedLines()
     QCOMPARE(recorder.texts(), QStringList());
     QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("wynik.txt"))),
              QByteArray("    0.50    -0.00 \r\n   -0.00     0.25 \r\n"));
+}
+
+void TestSingleLineEdit::dropOfSeveralLinesIsACopy_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<int>("action"); // with which the drop is accepted
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("two rows: a copy") << "1,2,\n3,4," << int(Qt::CopyAction) << "1,2,";
+    QTest::newRow("one line: may stay a move") << "3" << int(Qt::MoveAction) << "3";
+}
+
+// Rows dragged from the editor onto the order field: the field keeps the
+// first line, and the drop is taken as a copy, so that the editor keeps the
+// rows. (Offscreen a drag ends at once: the drop event is sent as the drag
+// would deliver it, with a move proposed.)
+void TestSingleLineEdit::dropOfSeveralLinesIsACopy()
+{
+    QFETCH(QString, dragged);
+    QFETCH(int, action);
+    QFETCH(QString, kept);
+
+    Form2->Memo1->setPlainText(QStringLiteral("1,2,\n3,4,"));
+    QLineEdit *edit = Form2->Edit1;
+    edit->clear();
+    QMimeData data;
+    data.setText(dragged);
+    const QPoint at(4, edit->height() / 2);
+    // Shift asks for a move.
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(edit, &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(edit, &drop);
+
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(int(drop.dropAction()), action);
+    QCOMPARE(int(move.dropAction()), action); // shown as it will end
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(Form2->Memo1->toPlainText(), QStringLiteral("1,2,\n3,4,"));
+    edit->clear();
+}
+
+void TestSingleLineEdit::replaceTextIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("typedBefore"); // two steps, a cursor move between
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QStringList>("undos"); // what Ctrl+Z gives, again and again
+
+    // clang-format off
+    QTest::newRow("over typed text") << "12" << "3" << "" << QStringList{"12", "1", ""};
+    QTest::newRow("typing after it is a step of its own") << "12" << "3" << "4" << QStringList{"3", "12", "1"};
+    QTest::newRow("emptied, then typed") << "12" << "" << "4" << QStringList{"", "12", "1"};
+    QTest::newRow("into an emptied field") << "1\b" << "3" << "" << QStringList{"", "1", ""};
+    QTest::newRow("the same text: history kept") << "12" << "12" << "" << QStringList{"1", "", ""};
+    // clang-format on
+}
+
+// What the examples and Clear put into the fields. QLineEdit does not
+// document how it groups undo steps: these rows pin what ReplaceText relies
+// on.
+void TestSingleLineEdit::replaceTextIsOneUndoStep()
+{
+    QFETCH(QString, typedBefore);
+    QFETCH(QString, replacement);
+    QFETCH(QString, typedAfter);
+    QFETCH(QStringList, undos);
+
+    auto *edit = qobject_cast<SingleLineEdit *>(Form2->Edit1);
+    QVERIFY(edit);
+    edit->setText(QString());
+    edit->setFocus();
+    for (const QChar ch : typedBefore) {
+        if (ch == QLatin1Char('\b')) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(edit, QString(ch));
+            QTest::keyClick(edit, Qt::Key_Home); // a cursor move ends a step
+            QTest::keyClick(edit, Qt::Key_End);
+        }
+    }
+    edit->ReplaceText(replacement);
+    QCOMPARE(edit->text(), replacement);
+    QTest::keyClicks(edit, typedAfter);
+    QStringList seen;
+    for (qsizetype i = 0; i < undos.size(); ++i) {
+        Undo(edit);
+        seen << edit->text();
+    }
+    QCOMPARE(seen, undos);
+    edit->clear();
 }
 
 // The menu's Paste is found by its caption, which the program shows in Polish.

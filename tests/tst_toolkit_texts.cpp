@@ -1,5 +1,7 @@
 // Qt's own texts: English while no translation is found, Polish once Qt's
 // Polish translation is installed; the error box's button reads "OK" in both.
+// A translation once installed stays for the process, so CTest runs each
+// function in a process of its own (tests/CMakeLists.txt).
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include "app/form2.h"
 #include "platform/error_box.h"
 #include "platform/toolkit_translation.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -29,7 +32,7 @@ QStringList MenuTexts(QMenu *menu)
 QStringList ErrorBoxButtons()
 {
     BoxRecorder recorder;
-    ShowErrorBox(QStringLiteral("Nie można utworzyć pliku !!!"));
+    ShowErrorBox(CannotCreateBox);
     return recorder.boxes.value(0).buttonTexts;
 }
 
@@ -39,8 +42,8 @@ class TestToolkitTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenForm2(); }
-    void withoutTranslationTheProgramStillWorks(); // first: nothing installed yet
+    void initTestCase() { QVERIFY(OpenForm2()); }
+    void withoutTranslationTheProgramStillWorks(); // nothing installed in this process
     void polishTranslation();
 };
 
@@ -51,8 +54,7 @@ void TestToolkitTexts::withoutTranslationTheProgramStillWorks()
     std::unique_ptr<QMenu> menu(Form2->Memo1->createStandardContextMenu());
     QVERIFY(MenuTexts(menu.get()).contains(QStringLiteral("&Paste")));
     QCOMPARE(ErrorBoxButtons(), QStringList{QStringLiteral("OK")});
-    QCOMPARE(TextsOf(RunCompute(QStringLiteral("x"), QString())),
-             QStringList{QStringLiteral("Źle podany stopień macierzy !!!")});
+    QCOMPARE(RunCompute(QStringLiteral("x"), QString()).texts(), QStringList{BadOrderBox});
 }
 
 void TestToolkitTexts::polishTranslation()

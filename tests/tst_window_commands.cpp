@@ -10,20 +10,22 @@
 #include "app/guarded_handler.h"
 #include "matrix/workspace.h"
 #include "platform/app_dir.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 class TestWindowCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
 
     void example1();
     void example1Numbered();
     void example2ThenCompute();
     void clear();
     void restoredWindowKeepsFields();
+    void errorEscapingACommand_data();
     void errorEscapingACommand();
     void boxesOfASeriesStandOverTheWindow();
 };
@@ -34,14 +36,11 @@ void TestWindowCommands::example1()
     Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
     BoxRecorder recorder;
     QTest::keyClick(Form2, Qt::Key_1, Qt::AltModifier);
-    QTRY_COMPARE(EditorLines().first(), Example1Report);
+    QTRY_COMPARE(Form2->Memo1->toPlainText(), ReportText(Example1Entered, Example1Inverse));
     QCOMPARE(recorder.texts(), QStringList());
-    QCOMPARE(EditorLines().size(), 2 * 3 + 7 + 1);
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("3"));
     QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/przyklad.txt"));
-    QCOMPARE(ReadFileBytes(ExampleResultPath()), QByteArray("    0.27    -0.04    -0.14 \r\n"
-                                                            "    0.28    -0.27    -0.06 \r\n"
-                                                            "    0.42    -0.01    -0.05 \r\n"));
+    QCOMPARE(ReadFileBytes(ExampleResultPath()), Example1File);
 }
 
 void TestWindowCommands::example1Numbered()
@@ -51,9 +50,9 @@ void TestWindowCommands::example1Numbered()
     const int number = ResultFileNo;
     QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
     Form2->CheckBox1->setChecked(false);
-    QCOMPARE(EditorLines().first(), Example1Report);
+    QCOMPARE(Form2->Memo1->toPlainText(), ReportText(Example1Entered, Example1Inverse));
     QVERIFY(!QFile::exists(ExampleResultPath()));
-    QCOMPARE(ReadFileBytes(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number)).size(), 87);
+    QCOMPARE(ReadFileBytes(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number)), Example1File);
     QFile::remove(ApplicationDir() + QStringLiteral("przyklad_%1.txt").arg(number));
 }
 
@@ -62,7 +61,7 @@ void TestWindowCommands::example2ThenCompute()
     CleanExampleFiles();
     Form2->Memo1->setPlainText(QStringLiteral("typed by the user"));
     QTest::keyClick(Form2, Qt::Key_2, Qt::AltModifier);
-    QTRY_COMPARE(Form2->Memo1->toPlainText(), QStringLiteral(",,-3,-2,\n1,-4,2,1,\n-9,1,,,\n5,6,-8,7,\n"));
+    QTRY_COMPARE(Form2->Memo1->toPlainText(), Example2Rows + QLatin1Char('\n'));
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
     QCOMPARE(Form2->Edit2->text(), ExampleResultPath());
     QVERIFY(!QFile::exists(ExampleResultPath()));
@@ -70,8 +69,8 @@ void TestWindowCommands::example2ThenCompute()
     BoxRecorder recorder;
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     QCOMPARE(recorder.texts(), QStringList());
-    QVERIFY(ReadFileBytes(ExampleResultPath()).startsWith("   -0.02    -0.03    -0.11    -0.00 \r\n"));
-    QCOMPARE(EditorLines().size(), 2 * 4 + 7 + 1);
+    QCOMPARE(ReadFileBytes(ExampleResultPath()), Example2File);
+    QCOMPARE(Form2->Memo1->toPlainText(), ReportText(Example2Entered, Example2Inverse));
     CleanExampleFiles();
 }
 
@@ -107,35 +106,45 @@ void TestWindowCommands::restoredWindowKeepsFields()
     Form2->Edit2->setText(DefaultResultPath());
 }
 
+void TestWindowCommands::errorEscapingACommand_data()
+{
+    QTest::addColumn<bool>("standard"); // a std::exception, else an int
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("std::exception: its own message") << true << QStringLiteral("Coś poszło nie tak");
+    QTest::newRow("any other error: the net's message") << false << UnknownErrorBox;
+}
+
+// The safety net shows the error in the error box over the main window, and
+// the window goes on working.
 void TestWindowCommands::errorEscapingACommand()
 {
-    BoxRecorder recorder;
-    RunGuarded([] { throw std::runtime_error("Coś poszło nie tak"); });
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Coś poszło nie tak")});
-    QVERIFY(recorder.allAreErrorBoxes());
+    QFETCH(bool, standard);
+    QFETCH(QString, message);
 
-    // The window goes on working.
+    BoxRecorder recorder;
+    RunGuarded([standard] {
+        if (standard)
+            throw std::runtime_error("Coś poszło nie tak");
+        throw 42;
+    });
+    QCOMPARE(recorder.texts(), QStringList{message});
+    QVERIFY(recorder.allAreErrorBoxes());
+    QVERIFY(recorder.allStandOver(Form2));
+
+    Form2->Edit1->clear();
     QTest::mouseClick(Form2->BitBtn4, Qt::LeftButton);
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
 }
 
-// A command with one box per bad line: every box of the series, and the
-// safety net's, stands over the main window and carries its icon.
+// A command with one box per bad line: every box of the series stands over
+// the main window and carries its icon.
 void TestWindowCommands::boxesOfASeriesStandOverTheWindow()
 {
-    {
-        BoxRecorder recorder;
-        Form2->Edit1->setText(QStringLiteral("3"));
-        Form2->Memo1->setPlainText(QStringLiteral("1 ,\n2 ,\n3 ,"));
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        QCOMPARE(recorder.boxes.size(), 3);
-        QVERIFY(recorder.allAreErrorBoxes());
-        QVERIFY(recorder.allStandOver(Form2));
-    }
-    BoxRecorder safetyNet;
-    RunGuarded([] { throw std::runtime_error("Coś poszło nie tak"); });
-    QCOMPARE(safetyNet.boxes.size(), 1);
-    QVERIFY(safetyNet.allStandOver(Form2));
+    const BoxList shown = RunCompute(QStringLiteral("3"), QStringLiteral("1 ,\n2 ,\n3 ,"));
+    QCOMPARE(shown.texts(), QStringList(3, BadCharacterBox));
+    QVERIFY(shown.allAreErrorBoxes());
+    QVERIFY(shown.allStandOver(Form2));
 }
 
 QTEST_MAIN(TestWindowCommands)

@@ -2,12 +2,14 @@
 // and caption, the pictures and the stand-in fonts.
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/form2.h"
 #include "platform/app_dir.h"
@@ -17,8 +19,8 @@ class TestWindowLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OpenActiveForm2(); }
-    void init() { ActivateForm2(); }
+    void initTestCase();
+    void init() { QVERIFY(ActivateForm2()); }
 
     void startUpState();
     void window();
@@ -27,18 +29,38 @@ private slots:
     void captionsOverlapNothing();
     void pictures_data();
     void pictures();
+    void pictureSizes_data();
+    void pictureSizes();
     void standInFonts_data();
     void standInFonts();
+
+private:
+    // What the window showed once it was first shown and active, before any
+    // test function ran.
+    struct {
+        QWidget *focus;
+        QString editor;
+        QString order;
+        QString path;
+        bool checked;
+    } start_{};
 };
+
+void TestWindowLayout::initTestCase()
+{
+    QVERIFY(OpenActiveForm2());
+    start_ = {QApplication::focusWidget(), Form2->Memo1->toPlainText(), Form2->Edit1->text(), Form2->Edit2->text(),
+              Form2->CheckBox1->isChecked()};
+}
 
 void TestWindowLayout::startUpState()
 {
-    QCOMPARE(QApplication::focusWidget(), Form2->Memo1);
-    QCOMPARE(Form2->Memo1->toPlainText(), QString());
-    QCOMPARE(Form2->Edit1->text(), QString());
-    QCOMPARE(Form2->Edit2->text(), QCoreApplication::applicationDirPath() + QStringLiteral("/wynik.txt"));
+    QCOMPARE(start_.focus, Form2->Memo1);
+    QCOMPARE(start_.editor, QString());
+    QCOMPARE(start_.order, QString());
+    QCOMPARE(start_.path, QCoreApplication::applicationDirPath() + QStringLiteral("/wynik.txt"));
     QVERIFY(ApplicationDir().endsWith(QLatin1Char('/')));
-    QVERIFY(!Form2->CheckBox1->isChecked());
+    QVERIFY(!start_.checked);
 }
 
 void TestWindowLayout::window()
@@ -208,6 +230,44 @@ void TestWindowLayout::pictures()
     QVERIFY(FindPicture(disabled, file).isNull());
     QVERIFY(disabled.copy(place) != drawn.copy(place));
     QVERIFY(MostColour(disabled, place) < 16);
+}
+
+void TestWindowLayout::pictureSizes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("size");  // in device-independent pixels
+    QTest::addColumn<int>("ratio"); // device pixels per one of them
+
+    const QList<std::pair<const char *, const char *>> buttons{
+        {"BitBtn1", "close"}, {"BitBtn2", "help"}, {"BitBtn4", "help"}, {"BitBtn3", "retry"}};
+    const QList<std::pair<int, int>> sizes{{16, 1}, {24, 1}, {32, 1}, {48, 1}, {16, 2}, {24, 2}};
+    for (const auto &[button, stem] : buttons) {
+        for (const auto &[size, ratio] : sizes)
+            QTest::addRow("%s, %d px at ratio %d", button, size, ratio) << button << stem << size << ratio;
+    }
+}
+
+// Scaled screens and larger styles ask the icon for other sizes: each one
+// bundled is drawn from its own file, not scaled from another.
+void TestWindowLayout::pictureSizes()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, stem);
+    QFETCH(int, size);
+    QFETCH(int, ratio);
+
+    const auto *pushButton = qobject_cast<QPushButton *>(Control(button));
+    QVERIFY(pushButton);
+    const QIcon icon = pushButton->icon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    // A pixmap holds premultiplied pixels: the file's are compared so too.
+    QImage file = QImage(QStringLiteral(":/pictures/%1-%2.png").arg(stem).arg(size * ratio))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(file.size(), QSize(size * ratio, size * ratio));
+    file.setDevicePixelRatio(ratio);
+    const QImage drawn = icon.pixmap(QSize(size, size), ratio).toImage();
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), file);
 }
 
 // The window is drawn in the font that substituting for the layout's

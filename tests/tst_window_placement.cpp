@@ -47,7 +47,7 @@ void TestWindowPlacement::placeOnScreen()
 // screens/ folder): a large one, a scaled 1280 x 1024 one, and a tiny one.
 void TestWindowPlacement::windowOnThisScreen()
 {
-    OpenForm2();
+    QVERIFY(OpenForm2());
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const QRect frame = Form2->frameGeometry();

@@ -1,7 +1,5 @@
 #include "text/path_parts.h"
 
-#include <QFileInfo>
-
 QString ExtractFileDir(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -13,10 +11,4 @@ QString ExtractFileExt(const QString &path)
     if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
         return QString();
     return path.mid(dot);
-}
-
-bool DirectoryExists(const QString &dir)
-{
-    // QDir("") would mean the current directory; an empty part names none.
-    return !dir.isEmpty() && QFileInfo(dir).isDir();
 }

@@ -34,17 +34,17 @@ void BoxRecorder::closeModalBox()
         box->reject();
 }
 
-QStringList BoxRecorder::texts() const
+QStringList BoxList::texts() const
 {
     QStringList result;
-    for (const RecordedBox &box : boxes)
+    for (const RecordedBox &box : *this)
         result.append(box.text);
     return result;
 }
 
-bool BoxRecorder::allAreErrorBoxes() const
+bool BoxList::allAreErrorBoxes() const
 {
-    for (const RecordedBox &box : boxes) {
+    for (const RecordedBox &box : *this) {
         if (box.caption != QStringLiteral("BŁĄD !!!") || box.icon != QMessageBox::Critical
             || box.buttons != QMessageBox::Ok)
             return false;
@@ -52,11 +52,11 @@ bool BoxRecorder::allAreErrorBoxes() const
     return true;
 }
 
-bool BoxRecorder::allStandOver(const QWidget *window) const
+bool BoxList::allStandOver(const QWidget *window) const
 {
     const QPoint centre = window->frameGeometry().center();
     const QImage icon = window->windowIcon().pixmap(48, 48).toImage();
-    for (const RecordedBox &box : boxes) {
+    for (const RecordedBox &box : *this) {
         if (box.owner != window || box.modality != Qt::ApplicationModal || box.windowIcon != icon
             || (box.frame.center() - centre).manhattanLength() > 8)
             return false;

@@ -6,26 +6,26 @@
 
 #include "app/form2.h"
 #include "platform/app_dir.h"
+#include "support/expected_texts.h"
 
-void OpenForm2()
+bool OpenForm2()
 {
     if (Form2)
-        return;
+        return true;
     Form2 = new TForm2;
     Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    return QTest::qWaitForWindowExposed(Form2);
 }
 
-void OpenActiveForm2()
+bool OpenActiveForm2()
 {
-    OpenForm2();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    return OpenForm2() && QTest::qWaitForWindowActive(Form2);
 }
 
-void ActivateForm2()
+bool ActivateForm2()
 {
     Form2->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    return QTest::qWaitForWindowActive(Form2);
 }
 
 QWidget *Control(const QString &name)
@@ -44,21 +44,24 @@ QStringList EditorLines()
     return Form2->Memo1->toPlainText().split(QLatin1Char('\n'));
 }
 
-QList<RecordedBox> RunCompute(const QString &order, const QString &editorText)
+std::optional<ReportRows> ReportInEditor(int n)
+{
+    // Where the rows stand in a report: after a heading and an empty line,
+    // and after three empty lines, a heading and an empty line.
+    const QStringList lines = EditorLines();
+    const ReportRows rows{lines.mid(2, n), lines.mid(n + 7, n)};
+    if (Form2->Memo1->toPlainText() != ReportText(rows.entered, rows.inverse))
+        return std::nullopt;
+    return rows;
+}
+
+BoxList RunCompute(const QString &order, const QString &editorText)
 {
     Form2->Edit1->setText(order);
     Form2->Memo1->setPlainText(editorText);
     BoxRecorder recorder;
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     return recorder.boxes;
-}
-
-QStringList TextsOf(const QList<RecordedBox> &boxes)
-{
-    QStringList result;
-    for (const RecordedBox &box : boxes)
-        result.append(box.text);
-    return result;
 }
 
 QByteArray ReadFileBytes(const QString &name)
