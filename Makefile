@@ -102,10 +102,14 @@ bench: deps-bench $(BUILD)/CMakeCache.txt
 	/usr/bin/python3 bench/startup/startup.py $(BUILD)/macierz-odwrotna $(BUILD)/bench-startup/bare_window -n 21
 
 screenshot: deps-run $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target screenshot
-	# Run from a neutral folder of its own: the window shows its directory.
-	dir=$$(mktemp -d "$${TMPDIR:-/tmp}/macierz-odwrotna.XXXXXX") && cp $(BUILD)/screenshot "$$dir"/ && \
-	  QT_QPA_PLATFORM=offscreen LC_ALL=pl_PL.UTF-8 "$$dir"/screenshot $(CURDIR)/docs/screenshot.png; \
+	cmake --build $(BUILD) -j $(JOBS) --target screenshot macierz-odwrotna-exact
+	# Run from a neutral folder of its own, with the exact helper beside it:
+	# the window shows its directory.
+	dir=$$(mktemp -d "$${TMPDIR:-/tmp}/macierz-odwrotna.XXXXXX") && \
+	  cp $(BUILD)/screenshot $(BUILD)/macierz-odwrotna-exact "$$dir"/ && \
+	  QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/large.json LC_ALL=pl_PL.UTF-8 \
+	    "$$dir"/screenshot $(CURDIR)/docs/screenshot.png \
+	    $(CURDIR)/docs/exact-view.png; \
 	  rc=$$?; rm -rf "$$dir"; exit $$rc
 
 clean:

@@ -1,5 +1,6 @@
 // The Compute command: order, line count, then the matrix procedures in turn.
 #include "app/form2.h"
+#include "app/last_read_matrix.h"
 #include "matrix/read_matrix.h"
 #include "matrix/workspace.h"
 #include "output/save_result.h"
@@ -46,6 +47,9 @@ void TForm2::Button1Click(QObject *)
             // 4. Read; 5. copy whole, whatever the verdict.
             ReadMatrix(local);
             WorkMatrix = local;
+            // What the exact view will show of this command.
+            if (DataValid)
+                RecordReadMatrix();
             // 6. The result file, then the report, while the data hold.
             if (DataValid)
                 SaveResult();

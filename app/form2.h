@@ -23,6 +23,9 @@ public:
     void BitBtn3Click(QObject *Sender);
     // Example 2: fills in the 4 x 4 example without computing it.
     void BitBtn4Click(QObject *Sender);
+    // The editor menu's exact view: the matrix that the last Compute command
+    // read, in common fractions, in a dialog of its own.
+    void Memo1ExactView(QObject *Sender);
 
 protected:
     void showEvent(QShowEvent *event) override;

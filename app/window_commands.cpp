@@ -1,5 +1,8 @@
-// The window's small commands: show, the two examples and Clear.
+// The window's small commands: show, the two examples, Clear and the exact
+// view.
 #include "app/form2.h"
+#include "app/last_read_matrix.h"
+#include "exact/exact_view.h"
 #include "platform/app_dir.h"
 #include "platform/memo_lines.h"
 
@@ -38,4 +41,9 @@ void TForm2::BitBtn4Click(QObject *)
                          QStringLiteral("5,6,-8,7,")});
     Edit1->ReplaceText(QStringLiteral("4"));
     Edit2->ReplaceText(ExampleResultPath());
+}
+
+void TForm2::Memo1ExactView(QObject *)
+{
+    ShowExactView(this, LastReadMatrix);
 }

@@ -1,5 +1,7 @@
 #include "exact/exact_view.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -126,13 +129,31 @@ void ExactView::ShowProgress(int read, int expected)
 void ExactView::ShowText()
 {
     delay_.stop();
-    view_->setPlainText(run_.text().shown());
+    const QString shown = run_.text().shown();
+    view_->setPlainText(shown);
+    FitLastLine(shown);
     pages_->setCurrentWidget(view_);
     copy_->setEnabled(true);
     close_->show();
     close_->setDefault(true);
     view_->setFocus();
     emit ready();
+}
+
+void ExactView::FitLastLine(const QString &shown)
+{
+    // The last line, the verdict, is one long sentence: wide enough to read
+    // it whole without scrolling, where the screen has room. Matrix rows may
+    // be any length; they scroll.
+    const QString last = shown.section(QLatin1Char('\n'), -2, -2);
+    const int needed = view_->fontMetrics().horizontalAdvance(last) + 2 * int(view_->document()->documentMargin()) + 4;
+    const int wider = needed - view_->viewport()->width();
+    if (wider <= 0)
+        return;
+    const QRect room = screen()->availableGeometry();
+    const int width = std::min(this->width() + wider, room.width() * 9 / 10);
+    if (width > this->width())
+        resize(width, height());
 }
 
 void ExactView::ShowFailure(ExactRun::Failure failure)

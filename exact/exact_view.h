@@ -51,6 +51,7 @@ private:
     void ShowWorking();
     void ShowProgress(int read, int expected);
     void ShowText();
+    void FitLastLine(const QString &shown);
     void ShowFailure(ExactRun::Failure failure);
     void Copy();
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/form2.h"
+#include "app/last_read_matrix.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
 #include "platform/app_dir.h"
@@ -56,6 +57,7 @@ void SaveResult()
         TextFile file(name);
         // 6. Invert.
         inverted = InvertMatrix();
+        RecordInversion(inverted); // for the exact view
         // 7. Write.
         if (inverted) {
             for (int i = 1; i <= MatrixOrder; ++i) {

@@ -1,7 +1,11 @@
 #include "platform/matrix_editor.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+
+#include <memory>
 
 #include "text/pasted_characters.h"
 
@@ -34,6 +38,16 @@ void MatrixEditor::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Qt's X11 back end opens the menu for the Menu key only, at the mouse
+    // pointer; from the keyboard it belongs where the user looks, at the
+    // caret. (On X11 the menu is already open when this key arrives, and
+    // the key goes to it.)
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    if (menuKey || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        ShowContextMenu(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+        event->accept();
+        return;
+    }
     // Shift+Enter would put a line separator inside a line: it looks like a
     // new line but is not one, and the matrix check would reject it.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & Qt::ShiftModifier)) {
@@ -44,4 +58,22 @@ void MatrixEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MatrixEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    ShowContextMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                : viewport()->mapToGlobal(cursorRect().bottomLeft()));
+    event->accept();
+}
+
+void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->addSeparator();
+    // Its letter is one that Qt's Polish items leave free.
+    QAction *exact = menu->addAction(QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…"));
+    exact->setEnabled(exactViewEnabled_);
+    connect(exact, &QAction::triggered, this, &MatrixEditor::ExactViewRequested);
+    menu->exec(globalPosition);
 }

@@ -11,13 +11,32 @@
 // pasted, a line separator or a no-break space too, for the reader to judge.
 // Every Enter starts a real line, Shift+Enter too; Ctrl+Y redoes, as
 // Ctrl+Shift+Z does. The rest of typing is QPlainTextEdit's.
+//
+// Its context menu is Qt's, with one item at its end, after a separator:
+// the exact view of the matrix last read. The menu opens at the mouse
+// pointer from the mouse, and at the caret from the keyboard: the Menu key
+// and Shift+F10.
 class MatrixEditor : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit MatrixEditor(QWidget *parent = nullptr);
 
+    // Whether the menu's exact view item can be chosen; not at first.
+    void SetExactViewEnabled(bool enabled) { exactViewEnabled_ = enabled; }
+    bool ExactViewEnabled() const { return exactViewEnabled_; }
+
+signals:
+    // The exact view item was chosen.
+    void ExactViewRequested();
+
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void ShowContextMenu(const QPoint &globalPosition);
+
+    bool exactViewEnabled_ = false;
 };

@@ -1,16 +1,20 @@
 // Opens the window, runs Example 1 and saves the window's picture to the
-// file named by the argument: the README's screenshot (`make screenshot`).
+// file named by the first argument, and the exact view of Example 1 to the
+// second, if given: the README's screenshots (`make screenshot`). The exact
+// helper is looked for beside this program.
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
 
 #include "app/form2.h"
+#include "app/last_read_matrix.h"
+#include "exact/exact_view.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        qCritical("usage: screenshot <file.png>");
+        qCritical("usage: screenshot <window.png> [<exact-view.png>]");
         return 2;
     }
     TForm2 window;
@@ -20,5 +24,14 @@ int main(int argc, char *argv[])
         return 1;
     QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
     QTest::qWait(50);
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
+        return 1;
+    if (argc < 3)
+        return 0;
+    ExactView view(&window, LastReadMatrix, ExactHelperPath());
+    view.show();
+    if (!QTest::qWaitFor([&view] { return !view.working(); }, 10000))
+        return 1;
+    QTest::qWait(50);
+    return view.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,0 +1,182 @@
+// The exact view's item in the editor's context menu: where the menu opens,
+// when the item can be chosen, and which matrix and verdict the view is
+// given. Runs in a process of its own: nothing may have been read before.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/form2.h"
+#include "app/last_read_matrix.h"
+#include "platform/app_dir.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+const QString ItemText = QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…");
+
+struct SeenMenu {
+    bool shown = false;
+    QPoint place;
+    QStringList captions; // "-" for a separator
+    bool lastEnabled = false;
+};
+
+// Opens the editor's menu by `open`, notes what it shows and closes it, or
+// chooses its last item with `choose`.
+SeenMenu OpenMenu(const std::function<void()> &open, bool choose = false)
+{
+    SeenMenu seen;
+    QTimer::singleShot(0, [&seen, choose] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        seen.shown = true;
+        seen.place = menu->pos();
+        for (const QAction *action : menu->actions())
+            seen.captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        seen.lastEnabled = menu->actions().last()->isEnabled();
+        if (choose)
+            menu->actions().last()->trigger();
+        menu->close();
+    });
+    open();
+    return seen;
+}
+
+} // namespace
+
+class TestExactViewMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void init() { QVERIFY(ActivateForm2()); }
+
+    void disabledBeforeARead_data();
+    void disabledBeforeARead();
+    void whatTheViewIsGiven_data();
+    void whatTheViewIsGiven();
+    void choosingItOpensTheView();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestExactViewMenu::disabledBeforeARead_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+}
+
+// From the keyboard the menu opens at the caret; its last item, after a
+// separator, stays disabled while no command has read a matrix, also after
+// commands that stop before the reader.
+void TestExactViewMenu::disabledBeforeARead()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    MatrixEditor *memo = Form2->Memo1;
+    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+    QCOMPARE(RunCompute(QStringLiteral("x"), QStringLiteral("1,")).texts().size(), 1);
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("1,")).texts().size(), 1);
+    QCOMPARE(RunCompute(QStringLiteral("1"), QStringLiteral("a,")).texts().size(), 1);
+    memo->setPlainText(QStringLiteral("1,2,\n3,4,"));
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    const QPoint caret = memo->viewport()->mapToGlobal(memo->cursorRect().bottomLeft());
+
+    const SeenMenu seen = OpenMenu([&] { QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.place, caret);
+    QVERIFY(seen.captions.size() > 2);
+    QCOMPARE(seen.captions.last(), ItemText);
+    QCOMPARE(seen.captions.at(seen.captions.size() - 2), QStringLiteral("-"));
+    QVERIFY(!seen.lastEnabled);
+    QCOMPARE(LastReadMatrix.order, 0);
+}
+
+void TestExactViewMenu::whatTheViewIsGiven_data()
+{
+    using Inversion = ExactRequest::Inversion;
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("path"); // in the test's directory; empty: none
+    QTest::addColumn<int>("inversion");
+    QTest::addColumn<std::vector<double>>("entered");
+    QTest::addColumn<std::vector<double>>("reported");
+
+    // clang-format off
+    QTest::newRow("inverted, the report shown") << "2" << "2,0\n0,-4" << "wynik.txt" << int(Inversion::Inverted)
+        << std::vector<double>{2, 0, 0, -4} << std::vector<double>{0.5, 0, 0, -0.25};
+    QTest::newRow("singular line") << "2" << "1,2\n2,4" << "wynik.txt" << int(Inversion::Singular)
+        << std::vector<double>{1, 2, 2, 4} << std::vector<double>{};
+    QTest::newRow("a path box: not inverted") << "2" << "3,1\n5,2" << "" << int(Inversion::NotRun)
+        << std::vector<double>{3, 1, 5, 2} << std::vector<double>{};
+    QTest::newRow("a file that cannot be created") << "1" << "7" << "katalog.txt" << int(Inversion::NotRun)
+        << std::vector<double>{7} << std::vector<double>{};
+    // clang-format on
+}
+
+// The matrix that the command read and how its inversion ended; a later
+// command that stops in the reader, or before it, changes none of it.
+void TestExactViewMenu::whatTheViewIsGiven()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, rows);
+    QFETCH(QString, path);
+    QFETCH(int, inversion);
+    QFETCH(std::vector<double>, entered);
+    QFETCH(std::vector<double>, reported);
+
+    QDir(dir_.path()).mkpath(QStringLiteral("katalog.txt"));
+    Form2->Edit2->setText(path.isEmpty() ? QString() : dir_.filePath(path));
+    RunCompute(order, rows);
+    const auto verify = [&] {
+        QCOMPARE(LastReadMatrix.order, order.toInt());
+        QCOMPARE(LastReadMatrix.entered, entered);
+        QCOMPARE(int(LastReadMatrix.inversion), inversion);
+        QCOMPARE(LastReadMatrix.reported, reported);
+    };
+    verify();
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("1,2,3\n4")).texts().size(), 1); // the reader stops
+    QCOMPARE(RunCompute(QStringLiteral("5"), QStringLiteral("1,")).texts().size(), 1);       // the line count
+    QTest::mouseClick(Form2->BitBtn3, Qt::LeftButton);                                       // Clear
+    verify();
+
+    Form2->Memo1->setFocus();
+    QVERIFY(OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }).lastEnabled);
+}
+
+// The item opens the exact view over the window, modal.
+void TestExactViewMenu::choosingItOpensTheView()
+{
+    QString title;
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(50, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            owner = dialog->parentWidget();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    });
+    Form2->Memo1->setFocus();
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, true);
+    QCOMPARE(title, QStringLiteral("Macierz odwrotna w ułamkach zwykłych"));
+    QCOMPARE(owner, Form2);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestExactViewMenu)
+#include "tst_exact_view_menu.moc"
