@@ -83,3 +83,7 @@ void ExactRun::Fail(Failure failure)
     cancel();
     emit failed(failure);
 }
+
+// Compiled here rather than in a file of its own, which would cost a whole
+// compile of Qt's headers.
+#include "moc_exact_run.cpp"

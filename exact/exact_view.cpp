@@ -179,3 +179,7 @@ void ShowExactView(QWidget *owner, const ExactRequest &request, const QString &h
     ExactView view(owner, request, helperPath);
     view.exec();
 }
+
+// Compiled here rather than in a file of its own, which would cost a whole
+// compile of Qt's headers.
+#include "moc_exact_view.cpp"

@@ -77,3 +77,7 @@ void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
     connect(exact, &QAction::triggered, this, &MatrixEditor::ExactViewRequested);
     menu->exec(globalPosition);
 }
+
+// Compiled here rather than in a file of its own, which would cost a whole
+// compile of Qt's headers.
+#include "moc_matrix_editor.cpp"

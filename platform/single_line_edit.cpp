@@ -164,3 +164,7 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent *event)
     }
     QLineEdit::mouseReleaseEvent(event);
 }
+
+// Compiled here rather than in a file of its own, which would cost a whole
+// compile of Qt's headers.
+#include "moc_single_line_edit.cpp"
