@@ -10,6 +10,7 @@
 
 #include "exact_fixture.h"
 #include "exact_reference.h"
+#include "support/expected_texts.h"
 
 namespace {
 
@@ -106,26 +107,7 @@ void TestExactHelper::writtenOut_data()
     QTest::addColumn<QList<double>>("entries");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5}
-                               << "Macierz stopnia 3:\n"
-                                  "-1, 0, 3\n"
-                                  "1, -4, 2\n"
-                                  "-9, 1, 5\n"
-                                  "\n"
-                                  "Wyznacznik: -83\n"
-                                  "\n"
-                                  "Macierz odwrotna:\n"
-                                  "22/83, -3/83, -12/83\n"
-                                  "23/83, -22/83, -5/83\n"
-                                  "35/83, -1/83, -4/83\n"
-                                  "\n"
-                                  "Macierz odwrotna = 1/(-83) · macierz dołączona:\n"
-                                  "-22, 3, 12\n"
-                                  "-23, 22, 5\n"
-                                  "-35, 1, 4\n"
-                                  "\n"
-                                  "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych "
-                                  "do 3 miejsc po przecinku: 0 z 9.\n";
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5} << Example1ExactText;
     // The second pivot, exactly -1e-8, is below the program's threshold.
     QTest::newRow("called singular, determinant -1")
         << QList<double>{100000000, 99999999, 99999999, 99999998}

@@ -11,6 +11,7 @@
 #include "exact/exact_text.h"
 #include "exact/exact_verdict.h"
 #include "exact/helper_input.h"
+#include "support/expected_texts.h"
 
 using Inversion = ExactRequest::Inversion;
 Q_DECLARE_METATYPE(Inversion)
@@ -40,23 +41,6 @@ const QByteArray Example1Answer = "det -83\n"
                                   "near 0x1.afcea68de1282p-2\nnear -0x1.8acb90f6bf3aap-7\nnear -0x1.8acb90f6bf3aap-5\n"
                                   "adj -22\nadj 3\nadj 12\nadj -23\nadj 22\nadj 5\nadj -35\nadj 1\nadj 4\n"
                                   "end\n";
-
-const QString Example1Matrices = QStringLiteral("Macierz stopnia 3:\n"
-                                                "-1, 0, 3\n"
-                                                "1, -4, 2\n"
-                                                "-9, 1, 5\n"
-                                                "\n"
-                                                "Wyznacznik: -83\n"
-                                                "\n"
-                                                "Macierz odwrotna:\n"
-                                                "22/83, -3/83, -12/83\n"
-                                                "23/83, -22/83, -5/83\n"
-                                                "35/83, -1/83, -4/83\n"
-                                                "\n"
-                                                "Macierz odwrotna = 1/(-83) · macierz dołączona:\n"
-                                                "-22, 3, 12\n"
-                                                "-23, 22, 5\n"
-                                                "-35, 1, 4\n");
 
 // The text for `answer` given in pieces of `piece` bytes; "<malformed>" or
 // "<incomplete>" when it is not whole.
@@ -377,18 +361,18 @@ void TestExactText::example1_data()
     QTest::addColumn<qsizetype>("piece");
     QTest::addColumn<QString>("text");
 
-    const QString compared = Example1Matrices
+    const QString compared = Example1ExactMatrices
                              + "\nElementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych "
                                "do 3 miejsc po przecinku: 0 z 9.\n";
     QTest::newRow("inverted") << Inversion::Inverted << qsizetype(1 << 20) << compared;
     QTest::newRow("inverted, byte by byte") << Inversion::Inverted << qsizetype(1) << compared;
     QTest::newRow("inverted, pieces of 7") << Inversion::Inverted << qsizetype(7) << compared;
     QTest::newRow("found singular") << Inversion::Singular << qsizetype(1 << 20)
-                                    << Example1Matrices
+                                    << Example1ExactMatrices
                                            + "\nProgram uznał tę macierz za osobliwą, ale jej wyznacznik nie jest "
                                              "zerem.\n";
     // Nothing to compare: the text ends with the adjugate.
-    QTest::newRow("not run") << Inversion::NotRun << qsizetype(1 << 20) << Example1Matrices;
+    QTest::newRow("not run") << Inversion::NotRun << qsizetype(1 << 20) << Example1ExactMatrices;
 }
 
 void TestExactText::example1()

@@ -23,30 +23,11 @@
 #include "exact/exact_view.h"
 #include "exact/helper_path.h"
 #include "exact_fixture.h"
+#include "support/expected_texts.h"
 
 namespace {
 
 const QString Title = QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
-
-const QString Example1Text = QStringLiteral("Macierz stopnia 3:\n"
-                                            "-1, 0, 3\n"
-                                            "1, -4, 2\n"
-                                            "-9, 1, 5\n"
-                                            "\n"
-                                            "Wyznacznik: -83\n"
-                                            "\n"
-                                            "Macierz odwrotna:\n"
-                                            "22/83, -3/83, -12/83\n"
-                                            "23/83, -22/83, -5/83\n"
-                                            "35/83, -1/83, -4/83\n"
-                                            "\n"
-                                            "Macierz odwrotna = 1/(-83) · macierz dołączona:\n"
-                                            "-22, 3, 12\n"
-                                            "-23, 22, 5\n"
-                                            "-35, 1, 4\n"
-                                            "\n"
-                                            "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
-                                            "zaokrąglonych do 3 miejsc po przecinku: 0 z 9.\n");
 
 ExactRequest Example1()
 {
@@ -186,7 +167,7 @@ void TestExactView::whileWorkingAndAfter()
 
     QVERIFY(WaitReady(view));
     QVERIFY(!view.working());
-    QCOMPARE(TextView(view)->toPlainText(), Example1Text);
+    QCOMPARE(TextView(view)->toPlainText(), Example1ExactText);
     QVERIFY(TextView(view)->isVisible());
     QVERIFY(TextView(view)->isReadOnly());
     QVERIFY(Button(view, "copy")->isEnabled());
@@ -201,7 +182,7 @@ void TestExactView::copy()
     view.show();
     QVERIFY(WaitReady(view));
     QTest::mouseClick(Button(view, "copy"), Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Example1Text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Example1ExactText);
     QVERIFY(view.isVisible());
 }
 
@@ -247,10 +228,10 @@ void TestExactView::accessibleText()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(TextView(view));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), Title);
-    QCOMPARE(accessible->text(QAccessible::Value), Example1Text);
+    QCOMPARE(accessible->text(QAccessible::Value), Example1ExactText);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), Example1Text);
+    QCOMPARE(text->text(0, text->characterCount()), Example1ExactText);
 }
 
 // Order 30 with 309-digit elements: the adjugate's rows run to millions of
