@@ -2,6 +2,7 @@
 // mouse, whatever has the focus; the box stays open for Enter or Escape.
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -11,6 +12,20 @@
 #include "support/window_fixture.h"
 
 namespace {
+
+// Waits until the box is where the user's keys and clicks go: the focus
+// window, with the focus inside it. Its shortcut answers only then, and a
+// slow run may get there a moment after the box shows. False when that does
+// not come in time.
+bool BoxHasTheFocus(QMessageBox *box)
+{
+    const auto focusInBox = [box] {
+        const QWidget *focus = QApplication::focusWidget();
+        return QGuiApplication::focusWindow() == box->windowHandle() && focus
+               && (focus == box || box->isAncestorOf(focus));
+    };
+    return QTest::qWaitForWindowActive(box) && QTest::qWaitFor(focusInBox);
+}
 
 // Ctrl+C where the user presses it: on the box's focused widget.
 void PressCopy(QMessageBox *box)
@@ -109,8 +124,10 @@ void TestErrorBox::copy()
     bool focusOnLabel = false;
     bool selectionShown = false;
     bool openAfterCopy = false;
+    bool focused = false;
     BoxRecorder recorder;
     recorder.beforeClose = [&](QMessageBox *box) {
+        focused = BoxHasTheFocus(box);
         QLabel *label = MessageLabel(box);
         labelFound = label != nullptr;
         if (label)
@@ -124,6 +141,7 @@ void TestErrorBox::copy()
     ShowErrorBox(message);
     QCOMPARE(recorder.texts(), QStringList{message});
     QVERIFY(recorder.allAreErrorBoxes());
+    QVERIFY(focused);
     QVERIFY(labelFound);
     QCOMPARE(focusOnLabel, before == Before::Click || before == Before::DragOverFirstLine);
     QCOMPARE(selectionShown, before == Before::DragOverFirstLine);
@@ -147,8 +165,10 @@ void TestErrorBox::closesAfterCopy()
     QFETCH(Before, before);
 
     bool closedByKey = false;
+    bool focused = false;
     BoxRecorder recorder;
     recorder.beforeClose = [&](QMessageBox *box) {
+        focused = BoxHasTheFocus(box);
         if (QLabel *label = MessageLabel(box))
             Act(before, label);
         PressCopy(box);
@@ -157,6 +177,7 @@ void TestErrorBox::closesAfterCopy()
     };
     ShowErrorBox(QStringLiteral("Źle podany stopień macierzy !!!"));
     QCOMPARE(recorder.boxes.size(), 1);
+    QVERIFY(focused);
     QVERIFY(closedByKey);
 }
 
