@@ -31,10 +31,12 @@
 
 #include <string_view>
 
+#include "matrix/workspace.h"
+
 namespace helper_protocol {
 
-// The largest order the helper takes: the program's MaxOrder.
-inline constexpr int MaxHelperOrder = 50;
+// The largest order the helper takes: the largest the program holds.
+inline constexpr int MaxHelperOrder = MaxOrder;
 
 inline constexpr std::string_view Determinant = "det";
 inline constexpr std::string_view Inverse = "inv";

@@ -44,7 +44,7 @@ void MatrixEditor::keyPressEvent(QKeyEvent *event)
     // the key goes to it.)
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     if (menuKey || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        ShowContextMenu(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+        ShowContextMenu(CaretMenuPosition());
         event->accept();
         return;
     }
@@ -62,9 +62,13 @@ void MatrixEditor::keyPressEvent(QKeyEvent *event)
 
 void MatrixEditor::contextMenuEvent(QContextMenuEvent *event)
 {
-    ShowContextMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                : viewport()->mapToGlobal(cursorRect().bottomLeft()));
+    ShowContextMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : CaretMenuPosition());
     event->accept();
+}
+
+QPoint MatrixEditor::CaretMenuPosition() const
+{
+    return viewport()->mapToGlobal(cursorRect().bottomLeft());
 }
 
 void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)

@@ -36,6 +36,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Where a menu opened from the keyboard goes: just below the caret.
+    QPoint CaretMenuPosition() const;
     void ShowContextMenu(const QPoint &globalPosition);
 
     bool exactViewEnabled_ = false;
