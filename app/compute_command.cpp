@@ -1,10 +1,10 @@
 // The Compute command: order, line count, then the matrix procedures in turn.
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
-#include "matrix/read_matrix.h"
+#include "app/read_matrix.h"
+#include "app/save_result.h"
+#include "app/show_result.h"
 #include "matrix/workspace.h"
-#include "output/save_result.h"
-#include "output/show_result.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
 #include "text/order_text.h"

@@ -24,12 +24,12 @@
 #include <QTextCursor>
 
 #include "app/form2.h"
+#include "app/read_matrix.h"
+#include "app/save_result.h"
+#include "app/show_result.h"
 #include "bench/plain_double_inversion.h"
 #include "matrix/invert_matrix.h"
-#include "matrix/read_matrix.h"
 #include "matrix/workspace.h"
-#include "output/save_result.h"
-#include "output/show_result.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "app/form2.h"
+#include "app/read_matrix.h"
 #include "fuzz/element_reference.h"
 #include "fuzz/error_box_recorder.h"
-#include "matrix/read_matrix.h"
 #include "matrix/workspace.h"
 #include "platform/memo_lines.h"
 #include "tests/support/expected_texts.h"

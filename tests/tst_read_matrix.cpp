@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/form2.h"
-#include "matrix/read_matrix.h"
+#include "app/read_matrix.h"
 #include "matrix/workspace.h"
 #include "support/expected_texts.h"
 #include "support/same_bits.h"

@@ -1,4 +1,4 @@
-#include "matrix/read_matrix.h"
+#include "app/read_matrix.h"
 
 #include "app/form2.h"
 #include "platform/error_box.h"

@@ -1,4 +1,4 @@
-#include "output/save_result.h"
+#include "app/save_result.h"
 
 #include <exception>
 

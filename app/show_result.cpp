@@ -1,4 +1,4 @@
-#include "output/show_result.h"
+#include "app/show_result.h"
 
 #include <QStringList>
 
