@@ -31,7 +31,7 @@
 
 #include <string_view>
 
-#include "matrix/workspace.h"
+#include "matrix/max_order.h"
 
 namespace helper_protocol {
 

@@ -7,8 +7,7 @@
 #include <cstddef>
 #include <type_traits>
 
-// Largest order the program can process: rows and columns of a TMatrix.
-inline constexpr int MaxOrder = 50;
+#include "matrix/max_order.h"
 
 // A fixed MaxOrder x MaxOrder block of doubles, stored row after row.
 // Rows and columns are numbered from 1; a matrix of order n uses the
