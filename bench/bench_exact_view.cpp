@@ -175,6 +175,8 @@ Clock::duration ViewOnScreen(const ExactRequest &request)
 
 // The same dialog as the exact view, its text fixed, with no work.
 class FixedView : public QDialog {
+    Q_OBJECT
+
 public:
     FixedView(QWidget *owner, const QString &text)
         : QDialog(owner)
@@ -395,3 +397,6 @@ int main(int argc, char *argv[])
     flint_cleanup();
     return 0;
 }
+
+// moc's output for FixedView, which this file declares.
+#include "bench_exact_view.moc"

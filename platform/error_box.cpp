@@ -20,6 +20,8 @@ QPointer<QWidget> Owner;
 // label takes Ctrl+C for its own selection, empty or not, before the box
 // sees the key; a shortcut of the box and its children comes first.
 class ErrorBox : public QMessageBox {
+    Q_OBJECT
+
 public:
     ErrorBox(const QString &text, QWidget *owner)
         : QMessageBox(QMessageBox::Critical, QStringLiteral("BŁĄD !!!"), text, QMessageBox::Ok, owner)
@@ -63,3 +65,6 @@ void ShowErrorBox(const QString &text)
     ErrorBox box(text, Owner ? Owner.data() : QApplication::activeWindow());
     box.exec();
 }
+
+// moc's output for ErrorBox, which this file declares.
+#include "error_box.moc"
