@@ -92,5 +92,5 @@ void TestDecimalMultiples::write()
     QCOMPARE(result, reference);
 }
 
-QTEST_MAIN(TestDecimalMultiples)
+QTEST_GUILESS_MAIN(TestDecimalMultiples)
 #include "tst_decimal_multiples.moc"

@@ -222,5 +222,5 @@ void TestExactHelper::againstReference()
     QCOMPARE(exact_fixture::HelperText(request, Comma), exact_reference::ExpectedText(request, Comma));
 }
 
-QTEST_MAIN(TestExactHelper)
+QTEST_GUILESS_MAIN(TestExactHelper)
 #include "tst_exact_helper.moc"

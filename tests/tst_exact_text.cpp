@@ -462,5 +462,5 @@ void TestExactText::shortForm()
     QCOMPARE(text.shown(), shown);
 }
 
-QTEST_MAIN(TestExactText)
+QTEST_GUILESS_MAIN(TestExactText)
 #include "tst_exact_text.moc"
