@@ -1,91 +1,61 @@
-// OrderTextToInt against a plain parse of the order field's grammar.
+// OrderTextToInt against a reference that reads the order field's grammar
+// with std::from_chars and shares no code with it.
 #include <QString>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "fuzz/input_texts.h"
 #include "text/order_text.h"
 
 namespace {
 
-int HexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-// Digits are judged as a string: leading zeros dropped, then the length and
-// a plain comparison with the limit decide the range, so no running overflow
-// check is shared with the code under test.
-std::optional<std::uint64_t> DigitsValue(const std::u16string &digits, int base, const std::u16string &limit)
-{
-    std::size_t first = 0;
-    while (first + 1 < digits.size() && digits[first] == u'0')
-        ++first;
-    const std::u16string significant = digits.substr(first);
-    std::u16string folded;
-    for (char16_t c : significant)
-        folded += (c >= u'A' && c <= u'F') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-    if (folded.size() > limit.size() || (folded.size() == limit.size() && folded > limit))
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char16_t c : folded)
-        value = value * base + HexValue(c);
-    return value;
-}
-
+// The digits after the prefix or the sign go to std::from_chars, which takes
+// no spaces, no "+" and no base prefix, a minus sign only into a signed type,
+// and reports a value out of the type's range.
 std::optional<int> ReferenceOrder(const QString &text)
 {
-    const std::u16string s(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == u' ')
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
         ++i;
-    const std::u16string rest = s.substr(i);
+    // The grammar is ASCII: any other character after the spaces refuses it.
+    std::string rest;
+    for (; i < text.size(); ++i) {
+        if (text[i].unicode() > 0x7F)
+            return std::nullopt;
+        rest += static_cast<char>(text[i].unicode());
+    }
+    const char *first = rest.data();
+    const char *last = rest.data() + rest.size();
 
-    for (const std::u16string prefix : {u"0x", u"0X", u"$", u"x", u"X"}) {
-        if (rest.compare(0, prefix.size(), prefix) != 0)
+    for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (!rest.starts_with(prefix))
             continue;
-        const std::u16string digits = rest.substr(prefix.size());
-        if (digits.empty())
+        // Up to 32 bits, taken as two's complement.
+        std::uint32_t bits = 0;
+        const auto [end, error] = std::from_chars(first + prefix.size(), last, bits, 16);
+        if (error != std::errc{} || end != last)
             return std::nullopt;
-        for (char16_t c : digits) {
-            if (HexValue(c) < 0)
-                return std::nullopt;
-        }
-        const auto value = DigitsValue(digits, 16, u"ffffffff");
-        if (!value)
-            return std::nullopt;
-        const auto bits = static_cast<std::uint32_t>(*value);
-        return bits >= 0x80000000u ? static_cast<int>(static_cast<std::int64_t>(bits) - (std::int64_t{1} << 32))
-                                   : static_cast<int>(bits);
+        return static_cast<int>(bits);
     }
 
-    bool negative = false;
-    std::u16string digits = rest;
-    if (!digits.empty() && (digits[0] == u'+' || digits[0] == u'-')) {
-        negative = digits[0] == u'-';
-        digits.erase(0, 1);
-    }
-    if (digits.empty())
-        return std::nullopt;
-    for (char16_t c : digits) {
-        if (c < u'0' || c > u'9')
+    if (rest.starts_with('+')) {
+        ++first;
+        if (first != last && *first == '-')
             return std::nullopt;
     }
-    const auto value = DigitsValue(digits, 10, negative ? u"2147483648" : u"2147483647");
-    if (!value)
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value, 10);
+    if (error != std::errc{} || end != last)
         return std::nullopt;
-    return static_cast<int>(negative ? -static_cast<std::int64_t>(*value) : static_cast<std::int64_t>(*value));
+    return value;
 }
 
 void Check(const QString &text, const char *decoding)
