@@ -1,29 +1,10 @@
 #include "text/report_number.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "text/exact_decimal.h"
-
-namespace {
-
-constexpr int GeneralDigits = 15;
-
-void AppendGeneralForm(QString &text, double magnitude, QChar separator)
-{
-    SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), GeneralDigits);
-    while (rounded.digits.size() > 1 && rounded.digits.back() == '0')
-        rounded.digits.pop_back();
-    text += QLatin1Char(rounded.digits[0]);
-    if (rounded.digits.size() > 1) {
-        text += separator;
-        text += QLatin1StringView(rounded.digits.data() + 1, static_cast<qsizetype>(rounded.digits.size() - 1));
-    }
-    text += QLatin1Char('E');
-    text += QString::number(rounded.exponent);
-}
-
-} // namespace
 
 void AppendReportNumber(QString &text, double value, int decimals, QChar separator)
 {
@@ -39,9 +20,9 @@ void AppendReportNumber(QString &text, double value, int decimals, QChar separat
 
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e18) {
-        if (negative)
-            text += QLatin1Char('-');
-        AppendGeneralForm(text, magnitude, separator);
+        const SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), ReportSignificantDigits);
+        const int last = rounded.exponent - static_cast<int>(rounded.digits.size()) + 1;
+        AppendReportDecimal(text, negative, rounded.digits, last, separator);
         return;
     }
 
@@ -50,31 +31,9 @@ void AppendReportNumber(QString &text, double value, int decimals, QChar separat
     // value; printf would round them to even.
     Q_ASSERT(decimals == 2 || decimals == 3);
     const long double scaled = std::roundl(magnitude * (decimals == 3 ? 1000.0L : 100.0L));
-    if (scaled == 0.0L) {
-        text += QLatin1Char('0');
-        text += separator;
-        text += QLatin1StringView("000", decimals);
-        return;
-    }
-    if (negative)
-        text += QLatin1Char('-');
-
     // Short digit strings live inside std::string: the 5000 numbers of an
     // order-50 report go into their line without an allocation of their own.
-    const std::string digitText = ExactIntegerDigits(scaled);
-    const char *digits = digitText.data();
-    const auto length = static_cast<qsizetype>(digitText.size());
-    // At least one integer digit: "0,05", not ",05".
-    if (length > decimals) {
-        text += QLatin1StringView(digits, length - decimals);
-        text += separator;
-        text += QLatin1StringView(digits + length - decimals, decimals);
-    } else {
-        text += QLatin1Char('0');
-        text += separator;
-        text += QLatin1StringView("000", decimals - length);
-        text += QLatin1StringView(digits, length);
-    }
+    AppendReportDecimal(text, negative, ExactIntegerDigits(scaled), -decimals, separator);
 }
 
 QString ReportNumber(double value, int decimals, QChar separator)
@@ -82,4 +41,44 @@ QString ReportNumber(double value, int decimals, QChar separator)
     QString text;
     AppendReportNumber(text, value, decimals, separator);
     return text;
+}
+
+void AppendReportDecimal(QString &text, bool negative, std::string_view digits, int exponent, QChar separator)
+{
+    Q_ASSERT(!digits.empty() && (digits.size() == 1 || digits.front() != '0'));
+    if (negative && digits != "0")
+        text += QLatin1Char('-');
+
+    if (exponent < 0) {
+        Q_ASSERT(exponent >= -3);
+        const qsizetype decimals = -exponent;
+        const auto length = static_cast<qsizetype>(digits.size());
+        // At least one integer digit: "0,05", not ",05".
+        if (length > decimals) {
+            text += QLatin1StringView(digits.data(), length - decimals);
+            text += separator;
+            text += QLatin1StringView(digits.data() + length - decimals, decimals);
+        } else {
+            text += QLatin1Char('0');
+            text += separator;
+            text += QLatin1StringView("000", decimals - length);
+            text += QLatin1StringView(digits.data(), length);
+        }
+        return;
+    }
+
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.remove_suffix(1);
+        ++exponent;
+    }
+    text += QLatin1Char(digits.front());
+    if (digits.size() > 1) {
+        text += separator;
+        text += QLatin1StringView(digits.data() + 1, static_cast<qsizetype>(digits.size() - 1));
+    }
+    text += QLatin1Char('E');
+    // The exponent of the first digit, without a string of its own.
+    char power[12];
+    const auto end = std::to_chars(power, power + sizeof power, exponent + static_cast<int>(digits.size()) - 1).ptr;
+    text += QLatin1StringView(power, end - power);
 }
