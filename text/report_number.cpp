@@ -2,48 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "text/exact_decimal.h"
 
-void AppendReportNumber(QString &text, double value, int decimals, QChar separator)
-{
-    const bool negative = std::signbit(value);
-    if (std::isnan(value)) {
-        text += QLatin1StringView("NAN");
-        return;
-    }
-    if (std::isinf(value)) {
-        text += QLatin1StringView(negative ? "-INF" : "INF");
-        return;
-    }
+namespace {
 
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e18) {
-        const SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), ReportSignificantDigits);
-        const int last = rounded.exponent - static_cast<int>(rounded.digits.size()) + 1;
-        AppendReportDecimal(text, negative, rounded.digits, last, separator);
-        return;
-    }
-
-    // 100 and 1000 have 7 significant bits at most, so the product fits the
-    // 64-bit significand exactly and roundl decides halfway cases on the true
-    // value; printf would round them to even.
-    Q_ASSERT(decimals == 2 || decimals == 3);
-    const long double scaled = std::roundl(magnitude * (decimals == 3 ? 1000.0L : 100.0L));
-    // Short digit strings live inside std::string: the 5000 numbers of an
-    // order-50 report go into their line without an allocation of their own.
-    AppendReportDecimal(text, negative, ExactIntegerDigits(scaled), -decimals, separator);
-}
-
-QString ReportNumber(double value, int decimals, QChar separator)
-{
-    QString text;
-    AppendReportNumber(text, value, decimals, separator);
-    return text;
-}
-
-void AppendReportDecimal(QString &text, bool negative, std::string_view digits, int exponent, QChar separator)
+// AppendReportDecimal, inlined into AppendReportNumber: the report writes
+// thousands of numbers.
+inline void AppendDecimal(QString &text, bool negative, std::string_view digits, int exponent, QChar separator)
 {
     Q_ASSERT(!digits.empty() && (digits.size() == 1 || digits.front() != '0'));
     if (negative && digits != "0")
@@ -81,4 +49,56 @@ void AppendReportDecimal(QString &text, bool negative, std::string_view digits, 
     char power[12];
     const auto end = std::to_chars(power, power + sizeof power, exponent + static_cast<int>(digits.size()) - 1).ptr;
     text += QLatin1StringView(power, end - power);
+}
+
+} // namespace
+
+void AppendReportNumber(QString &text, double value, int decimals, QChar separator)
+{
+    const bool negative = std::signbit(value);
+    if (std::isnan(value)) {
+        text += QLatin1StringView("NAN");
+        return;
+    }
+    if (std::isinf(value)) {
+        text += QLatin1StringView(negative ? "-INF" : "INF");
+        return;
+    }
+
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e18) {
+        const SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), ReportSignificantDigits);
+        const int last = rounded.exponent - static_cast<int>(rounded.digits.size()) + 1;
+        AppendDecimal(text, negative, rounded.digits, last, separator);
+        return;
+    }
+
+    // 100 and 1000 have 7 significant bits at most, so the product fits the
+    // 64-bit significand exactly and roundl decides halfway cases on the true
+    // value; printf would round them to even.
+    Q_ASSERT(decimals == 2 || decimals == 3);
+    const long double scaled = std::roundl(magnitude * (decimals == 3 ? 1000.0L : 100.0L));
+    // Most values fit 64 bits, whose digits go straight into a buffer here:
+    // the 5000 numbers of an order-50 report go into their line without an
+    // allocation of their own.
+    if (scaled < 0x1p64L) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr;
+        AppendDecimal(text, negative, std::string_view(digits, static_cast<std::size_t>(end - digits)), -decimals,
+                      separator);
+        return;
+    }
+    AppendDecimal(text, negative, ExactIntegerDigits(scaled), -decimals, separator);
+}
+
+QString ReportNumber(double value, int decimals, QChar separator)
+{
+    QString text;
+    AppendReportNumber(text, value, decimals, separator);
+    return text;
+}
+
+void AppendReportDecimal(QString &text, bool negative, std::string_view digits, int exponent, QChar separator)
+{
+    AppendDecimal(text, negative, digits, exponent, separator);
 }
