@@ -85,8 +85,8 @@ public:
             return;
 
         // The E form: e, the exponent of |p/q|'s first digit, from its
-        // integer part, at least 10^17; then m = floor(|p| / (q 10^s) + 1/2)
-        // for the 15 digits from there, s = e - 14.
+        // integer part (10^17 or more); then the 15 digits from there,
+        // m = floor(|p| / (q 10^k) + 1/2) with k = e - 14.
         fmpz_fdiv_q(scratch_.v, magnitude_.v, q);
         slong e = static_cast<slong>(fmpz_sizeinbase(scratch_.v, 10)) - 1;
         fmpz_set_ui(power_.v, 10);

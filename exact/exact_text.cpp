@@ -15,8 +15,8 @@ static_assert(helper_protocol::RoundedSignificantDigits == ReportSignificantDigi
 
 namespace {
 
-// Every integer up to this magnitude is a double; beyond it, a typed element
-// may have become another integer.
+// Below 2^53 every integer is a double; from there on, a typed element may
+// have become another integer.
 constexpr double LargeElement = 0x1p53;
 
 } // namespace
