@@ -1,6 +1,6 @@
 // The exact view's text without the helper: its numbers, the checks on the
-// helper's answer, the verdict line, the whole text for given answers and
-// its short form.
+// helper's answer and the longest lines it may hold, the verdict line and
+// its comparison, the whole text for given answers and its short form.
 #include <QTest>
 
 #include <cmath>
