@@ -66,7 +66,8 @@ private slots:
     void standIn();
 
 private:
-    QTemporaryDir dir;
+    // Beside the test program, where programs may run; /tmp may be noexec.
+    QTemporaryDir dir{QCoreApplication::applicationDirPath() + QStringLiteral("/stand-in-helpers-XXXXXX")};
     QWidget *owner = nullptr;
 };
 
