@@ -19,6 +19,7 @@ std::optional<QByteArrayView> Value(QByteArrayView line, std::string_view tag)
 
 AnswerReader::AnswerReader(int order, AnswerSink &sink)
     : sink_(sink)
+    , order_(order)
     , count_(order * order)
 {
     Q_ASSERT(order >= 1);
@@ -33,16 +34,24 @@ AnswerReader::State AnswerReader::Take(QByteArrayView bytes)
             break;
         }
         const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+        // Checked before it is kept: a helper that sends no line feed costs
+        // no more than the longest line.
+        if (!Fits(partial_.size(), piece)) {
+            state_ = State::Malformed;
+            partial_ = QByteArray();
+            break;
+        }
         if (end < 0) {
-            partial_.append(bytes);
+            partial_.append(piece);
             break;
         }
         // Most lines come whole within one piece and are read where they lie.
         bool read;
         if (partial_.isEmpty()) {
-            read = Line(bytes.first(end));
+            read = Line(piece);
         } else {
-            partial_.append(bytes.first(end));
+            partial_.append(piece);
             read = Line(partial_);
             partial_.clear();
         }
@@ -51,6 +60,40 @@ AnswerReader::State AnswerReader::Take(QByteArrayView bytes)
         bytes = bytes.sliced(end + 1);
     }
     return state_;
+}
+
+bool AnswerReader::Fits(qsizetype at, QByteArrayView bytes) const
+{
+    namespace protocol = helper_protocol;
+    std::string_view tag;
+    switch (section_) {
+    case Section::Determinant:
+        tag = protocol::Determinant;
+        break;
+    case Section::Inverse:
+        tag = protocol::Inverse;
+        break;
+    case Section::Rounded:
+        tag = protocol::Rounded;
+        break;
+    case Section::Adjugate:
+        tag = protocol::Adjugate;
+        break;
+    case Section::End:
+        // "end" and nothing more.
+        return at + bytes.size() <= static_cast<qsizetype>(protocol::End.size())
+               && bytes == QByteArrayView(protocol::End.data() + at, bytes.size());
+    }
+    if (at + bytes.size() > protocol::MaxLineLength(order_, tag))
+        return false;
+    // The line's first bytes are the tag and a space.
+    const auto head = static_cast<qsizetype>(tag.size()) + 1;
+    for (qsizetype k = at; k < head && k - at < bytes.size(); ++k) {
+        const char expected = k < head - 1 ? tag[static_cast<std::size_t>(k)] : ' ';
+        if (bytes[k - at] != expected)
+            return false;
+    }
+    return true;
 }
 
 bool AnswerReader::Line(QByteArrayView line)
@@ -75,12 +118,12 @@ bool AnswerReader::Line(QByteArrayView line)
         sink_.Inverse(index_, *element);
         break;
     }
-    case Section::Nearest: {
-        const auto value = Value(line, protocol::Nearest);
-        const auto nearest = value ? ParseNearestDouble(*value) : std::nullopt;
-        if (!nearest)
+    case Section::Rounded: {
+        const auto value = Value(line, protocol::Rounded);
+        const auto rounded = value ? ParseRoundedElement(*value) : std::nullopt;
+        if (!rounded)
             return false;
-        sink_.Nearest(index_, *nearest);
+        sink_.Rounded(index_, *rounded);
         break;
     }
     case Section::Adjugate: {
@@ -103,8 +146,8 @@ bool AnswerReader::Line(QByteArrayView line)
     ++elementsRead_;
     if (++index_ == count_) {
         index_ = 0;
-        section_ = section_ == Section::Inverse   ? Section::Nearest
-                   : section_ == Section::Nearest ? Section::Adjugate
+        section_ = section_ == Section::Inverse   ? Section::Rounded
+                   : section_ == Section::Rounded ? Section::Adjugate
                                                   : Section::End;
     }
     return true;

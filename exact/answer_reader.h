@@ -1,5 +1,6 @@
 // The helper's answer (helper_protocol.h) read as it arrives, every line
-// checked: its tag, its place among the sections, and its number.
+// checked: its tag, its place among the sections, its length, and its
+// number.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ class AnswerSink {
 public:
     virtual void Determinant(const ExactNumber &det) = 0;
     virtual void Inverse(int index, const ExactNumber &element) = 0;
-    virtual void Nearest(int index, double value) = 0;
+    virtual void Rounded(int index, const RoundedElement &element) = 0;
     virtual void Adjugate(int index, const ExactNumber &element) = 0;
     // The "end" line: the answer is whole.
     virtual void End() = 0;
@@ -32,7 +33,11 @@ public:
     // Takes the next bytes of the answer, in any pieces; the sink receives
     // each line as it is completed. Returns the state after them: Malformed
     // at the first line out of place, or at bytes after "end", and it stays
-    // so (the sink receives nothing more).
+    // so (the sink receives nothing more). A line is Malformed as soon as
+    // its first bytes are not its section's tag and a space ("end" and the
+    // line feed for the last), or it grows longer than
+    // helper_protocol::MaxLineLength, before its line feed comes; the bytes
+    // of its beginning are then given back.
     State Take(QByteArrayView bytes);
 
     State state() const { return state_; }
@@ -43,11 +48,15 @@ public:
     int elementsExpected() const { return elementsExpected_; }
 
 private:
-    enum class Section { Determinant, Inverse, Nearest, Adjugate, End };
+    enum class Section { Determinant, Inverse, Rounded, Adjugate, End };
 
+    // Whether `bytes`, from `at` in the current line, may still begin a line
+    // of the current section.
+    bool Fits(qsizetype at, QByteArrayView bytes) const;
     bool Line(QByteArrayView line);
 
     AnswerSink &sink_;
+    const int order_;
     const int count_; // n^2, the elements of a section
     State state_ = State::Reading;
     Section section_ = Section::Determinant;

@@ -1,7 +1,6 @@
 #include "exact/exact_answer.h"
 
 #include <array>
-#include <cfloat>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -12,7 +11,6 @@
 #include <flint/fmpq.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz.h>
-#include <mpfr.h>
 
 #include "exact/decimal_multiples.h"
 #include "exact/helper_protocol.h"
@@ -44,41 +42,74 @@ struct FmpqMat {
     FmpqMat &operator=(const FmpqMat &) = delete;
 };
 
-// MPFR set up as IEEE double: 53 bits, and the exponent range of doubles so
-// that subnormals are rounded once, at their own precision. The range is
-// global to MPFR, so it is put back afterwards.
-class DoubleRounding {
+// Each element of the inverse rounded as the report rounds it, exactly, on
+// the fraction (helper_protocol.h, "round"). The scratch integers keep
+// their room from one element to the next.
+class ReportRounding {
 public:
-    DoubleRounding()
-        : emin_(mpfr_get_emin())
-        , emax_(mpfr_get_emax())
+    ReportRounding()
     {
-        mpfr_set_emin(-1073);
-        mpfr_set_emax(1024);
-        mpfr_init2(value_, 53);
+        // 2^1024 - 2^970, halfway between the largest double and 2^1024: from
+        // there on, the nearest double is infinite.
+        fmpz_one(beyond_.v);
+        fmpz_mul_2exp(beyond_.v, beyond_.v, 1024);
+        fmpz_one(scratch_.v);
+        fmpz_mul_2exp(scratch_.v, scratch_.v, 970);
+        fmpz_sub(beyond_.v, beyond_.v, scratch_.v);
+        fmpz_set_ui(fixedLimit_.v, 10);
+        fmpz_pow_ui(fixedLimit_.v, fixedLimit_.v,
+                    helper_protocol::RoundedLargeExponent + helper_protocol::RoundedDecimals);
     }
-    ~DoubleRounding()
-    {
-        mpfr_clear(value_);
-        mpfr_set_emin(emin_);
-        mpfr_set_emax(emax_);
-    }
-    DoubleRounding(const DoubleRounding &) = delete;
-    DoubleRounding &operator=(const DoubleRounding &) = delete;
 
-    // The double nearest to `q`, ties to even; an infinity beyond the largest.
-    // fmpq_get_d would truncate.
-    double Nearest(const fmpq_t q)
+    // Whether the double nearest to p/q (q > 0) is infinite.
+    bool Infinite(const fmpz_t p, const fmpz_t q)
     {
-        const int ternary = fmpq_get_mpfr(value_, q, MPFR_RNDN);
-        mpfr_subnormalize(value_, ternary, MPFR_RNDN);
-        return mpfr_get_d(value_, MPFR_RNDN);
+        // |p| < 2^bits(p) <= 2^(bits(q) + 1022) <= q 2^1023 needs no product.
+        if (fmpz_bits(p) <= fmpz_bits(q) + 1022)
+            return false;
+        fmpz_mul(scratch_.v, q, beyond_.v);
+        return fmpz_cmpabs(p, scratch_.v) >= 0;
+    }
+
+    // m and k of |p/q| rounded (q > 0), m 10^k: the fixed form's k is -3.
+    void Round(const fmpz_t p, const fmpz_t q, fmpz_t m, slong &k)
+    {
+        // m = floor(|p| 1000 / q + 1/2) = floor((2000 |p| + q) / 2q).
+        fmpz_abs(magnitude_.v, p);
+        fmpz_mul_ui(scratch_.v, magnitude_.v, 2 * 1000);
+        fmpz_add(scratch_.v, scratch_.v, q);
+        fmpz_mul_2exp(twice_.v, q, 1);
+        fmpz_fdiv_q(m, scratch_.v, twice_.v);
+        k = -helper_protocol::RoundedDecimals;
+        if (fmpz_cmp(m, fixedLimit_.v) < 0)
+            return;
+
+        // The E form: e, the exponent of |p/q|'s first digit, from its
+        // integer part (10^17 or more); then the 15 digits from there,
+        // m = floor(|p| / (q 10^k) + 1/2) with k = e - 14.
+        fmpz_fdiv_q(scratch_.v, magnitude_.v, q);
+        slong e = static_cast<slong>(fmpz_sizeinbase(scratch_.v, 10)) - 1;
+        fmpz_set_ui(power_.v, 10);
+        fmpz_pow_ui(power_.v, power_.v, static_cast<ulong>(e));
+        if (fmpz_cmp(scratch_.v, power_.v) < 0) // sizeinbase may be one too many
+            --e;
+        k = e - (helper_protocol::RoundedSignificantDigits - 1);
+        fmpz_set_ui(power_.v, 10);
+        fmpz_pow_ui(power_.v, power_.v, static_cast<ulong>(k));
+        fmpz_mul(twice_.v, q, power_.v);
+        fmpz_mul_2exp(scratch_.v, magnitude_.v, 1);
+        fmpz_add(scratch_.v, scratch_.v, twice_.v);
+        fmpz_mul_2exp(twice_.v, twice_.v, 1);
+        fmpz_fdiv_q(m, scratch_.v, twice_.v);
+        // A carry out of the first digit, and the trailing zeros, go into k.
+        while (fmpz_divisible_si(m, 10)) {
+            fmpz_divexact_ui(m, m, 10);
+            ++k;
+        }
     }
 
 private:
-    mpfr_exp_t emin_;
-    mpfr_exp_t emax_;
-    mpfr_t value_;
+    Fmpz beyond_, fixedLimit_, magnitude_, scratch_, twice_, power_;
 };
 
 // The answer's lines, through one large buffer: an order-50 answer may hold
@@ -112,15 +143,21 @@ public:
         std::fputc('\n', out_);
     }
 
-    void Double(std::string_view tag, double value)
+    // "<m>e<k>", "-" before it when `negative` and m is not 0.
+    void Rounded(std::string_view tag, bool negative, const fmpz_t m, slong k)
     {
         Tag(tag);
-        if (value > DBL_MAX)
-            std::fputs("inf", out_);
-        else if (value < -DBL_MAX)
-            std::fputs("-inf", out_);
-        else
-            std::fprintf(out_, "%a", value);
+        if (negative && !fmpz_is_zero(m))
+            std::fputc('-', out_);
+        Digits(m);
+        std::fprintf(out_, "e%ld", static_cast<long>(k));
+        std::fputc('\n', out_);
+    }
+
+    void Infinite(std::string_view tag, bool negative)
+    {
+        Tag(tag);
+        std::fputs(negative ? "-inf" : "inf", out_);
         std::fputc('\n', out_);
     }
 
@@ -233,7 +270,8 @@ bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
     std::size_t length = 0;
 
     const char *order = NextWord(text, pos, length);
-    if (!order || length > 2 || !IsInteger({order, length}) || *order == '-')
+    if (!order || length > static_cast<std::size_t>(helper_protocol::MaxOrderDigits) || !IsInteger({order, length})
+        || *order == '-')
         return false;
     const int n = std::atoi(order);
     if (n < 1 || n > helper_protocol::MaxHelperOrder)
@@ -336,12 +374,23 @@ bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
         }
     }
 
-    // 5. The nearest doubles, for the program's comparison with its report.
+    // 5. The inverse rounded as the report rounds it, for the program's
+    // comparison with its report.
     {
-        DoubleRounding rounding;
+        ReportRounding rounding;
+        Fmpz m;
+        slong k = 0;
         for (slong i = 0; i < n; ++i) {
-            for (slong j = 0; j < n; ++j)
-                writer.Double(helper_protocol::Nearest, rounding.Nearest(fmpq_mat_entry(inverse.v, i, j)));
+            for (slong j = 0; j < n; ++j) {
+                const fmpq *x = fmpq_mat_entry(inverse.v, i, j);
+                const bool negative = fmpz_sgn(fmpq_numref(x)) < 0;
+                if (rounding.Infinite(fmpq_numref(x), fmpq_denref(x))) {
+                    writer.Infinite(helper_protocol::Rounded, negative);
+                } else {
+                    rounding.Round(fmpq_numref(x), fmpq_denref(x), m.v, k);
+                    writer.Rounded(helper_protocol::Rounded, negative, m.v, k);
+                }
+            }
         }
     }
 

@@ -1,12 +1,13 @@
 #include "exact/exact_numbers.h"
 
 #include <array>
-#include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+
+#include "exact/helper_protocol.h"
 
 namespace {
 
@@ -120,27 +121,46 @@ void AppendExactNumber(QString &text, const ExactNumber &number)
     }
 }
 
-std::optional<double> ParseNearestDouble(QByteArrayView text)
+std::optional<RoundedElement> ParseRoundedElement(QByteArrayView text)
 {
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    if (text == QByteArrayView("inf"))
-        return infinity;
-    if (text == QByteArrayView("-inf"))
-        return -infinity;
+    namespace protocol = helper_protocol;
+    RoundedElement element;
+    element.negative = text.startsWith('-');
+    const QByteArrayView rest = element.negative ? text.sliced(1) : text;
+    if (rest == QByteArrayView("inf")) {
+        element.infinite = true;
+        return element;
+    }
+    const qsizetype e = rest.indexOf('e');
+    if (e < 0)
+        return std::nullopt;
+    element.digits = rest.first(e);
+    const QByteArrayView exponent = rest.sliced(e + 1);
+    if (!IsCanonicalDigits(element.digits))
+        return std::nullopt;
+    const bool zero = element.digits == QByteArrayView("0");
 
-    const bool negative = text.startsWith('-');
-    QByteArrayView rest = negative ? text.sliced(1) : text;
-    if (!rest.startsWith("0x"))
+    // The fixed form: m below 10^21, no sign on 0.
+    constexpr qsizetype fixedDigits = protocol::RoundedLargeExponent + protocol::RoundedDecimals;
+    if (exponent == QByteArrayView("-3")) {
+        static_assert(protocol::RoundedDecimals == 3);
+        if (element.digits.size() > fixedDigits || (element.negative && zero))
+            return std::nullopt;
+        element.exponent = -protocol::RoundedDecimals;
+        return element;
+    }
+
+    // The E form: k of at most three digits, and m 10^k from 10^18 on and
+    // below 10^309, beyond which every value's nearest double is infinite.
+    if (zero || element.digits.size() > protocol::RoundedSignificantDigits || element.digits.back() == '0'
+        || !IsCanonicalDigits(exponent) || exponent.size() > 3)
         return std::nullopt;
-    rest = rest.sliced(2);
-    // from_chars takes a sign of its own, which "%a" never puts after "0x".
-    if (rest.isEmpty() || !std::isxdigit(static_cast<unsigned char>(rest.front())))
+    int k = 0;
+    for (const char c : exponent)
+        k = 10 * k + (c - '0');
+    const int first = k + static_cast<int>(element.digits.size()) - 1;
+    if (first < protocol::RoundedLargeExponent || first > DBL_MAX_10_EXP)
         return std::nullopt;
-    // from_chars reads in the "C" format whatever the locale says, unlike
-    // strtod, which would want a comma under Polish settings.
-    double value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::hex);
-    if (error != std::errc() || end != rest.data() + rest.size() || std::isinf(value))
-        return std::nullopt;
-    return negative ? -value : value;
+    element.exponent = k;
+    return element;
 }

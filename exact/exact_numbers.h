@@ -36,6 +36,18 @@ std::optional<ExactNumber> ParseExactFraction(QByteArrayView text);
 // for a fraction.
 void AppendExactNumber(QString &text, const ExactNumber &number);
 
-// A double as C99's "%a" writes it ("0x1.8p-3", "-0x1p+0", "0x0p+0"), or
-// "inf" / "-inf". Nothing otherwise. Independent of the C locale.
-std::optional<double> ParseNearestDouble(QByteArrayView text);
+// An element of the inverse rounded as the report rounds it, as the helper
+// sends it ("round", helper_protocol.h): digits 10^exponent, its digits
+// viewing the answer's line; or a value whose nearest double is infinite.
+struct RoundedElement {
+    bool infinite = false;
+    bool negative = false; // never with the digits "0"
+    QByteArrayView digits; // no leading zero ("0" for zero)
+    int exponent = 0;      // -3 for the fixed form, 0 or more for the E form
+};
+
+// A "round" value: "inf", "-inf", or "<m>e<k>" with an optional "-" where m
+// is not 0, m without a leading zero, and either k = -3 with m below 10^21,
+// or k without a leading zero, m of 1 to 15 digits not ending in 0, and
+// m 10^k from 10^18 to below 10^309. Nothing otherwise.
+std::optional<RoundedElement> ParseRoundedElement(QByteArrayView text);

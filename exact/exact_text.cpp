@@ -1,11 +1,25 @@
 #include "exact/exact_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "exact/exact_numbers.h"
 #include "exact/exact_verdict.h"
 #include "exact/helper_protocol.h"
 #include "text/report_number.h"
+
+// The helper rounds as the report does.
+static_assert(helper_protocol::RoundedLargeExponent == ReportLargeExponent);
+static_assert(helper_protocol::RoundedSignificantDigits == ReportSignificantDigits);
+
+namespace {
+
+// Below 2^53 every integer is a double; from there on, a typed element may
+// have become another integer.
+constexpr double LargeElement = 0x1p53;
+
+} // namespace
 
 ExactText::ExactText(const ExactRequest &request, QChar separator)
     : order_(request.order)
@@ -30,6 +44,11 @@ ExactText::ExactText(const ExactRequest &request, QChar separator)
         text_ += QLatin1Char('\n');
     }
     rows_[0].end = text_.size();
+
+    const auto large = [](double value) { return std::fabs(value) >= LargeElement; };
+    if (std::any_of(request.entered.begin(), request.entered.end(), large))
+        text_ += QStringLiteral("\nElementy o module co najmniej 9007199254740992 (2^53) program przechowuje w "
+                                "przybliżeniu, więc mogą się różnić od wpisanych.\n");
 }
 
 bool ExactText::Take(QByteArrayView bytes)
@@ -53,19 +72,22 @@ void ExactText::Inverse(int index, const ExactNumber &element)
     AppendElement(rows_[1], index, element);
 }
 
-void ExactText::Nearest(int index, double value)
+void ExactText::Rounded(int index, const RoundedElement &element)
 {
     if (inversion_ != ExactRequest::Inversion::Inverted)
         return;
-    if (std::isinf(value)) {
+    if (element.infinite) {
         ++differing_;
         return;
     }
     // The scratch texts keep their room from one element to the next.
     reportedText_.resize(0);
     exactText_.resize(0);
-    AppendReportNumber(reportedText_, reported_[static_cast<std::size_t>(index)], 3, separator_);
-    AppendReportNumber(exactText_, value, 3, separator_);
+    AppendReportNumber(reportedText_, reported_[static_cast<std::size_t>(index)], helper_protocol::RoundedDecimals,
+                       separator_);
+    AppendReportDecimal(exactText_, element.negative,
+                        std::string_view(element.digits.data(), static_cast<std::size_t>(element.digits.size())),
+                        element.exponent, separator_);
     if (reportedText_ != exactText_)
         ++differing_;
 }

@@ -13,6 +13,8 @@
 
 // Paragraphs separated by one empty line, every line ending in LF:
 //   "Macierz stopnia n:" and the entered matrix, one row a line;
+//   when an element's magnitude is 2^53 or more, the sentence that such
+//   elements are held approximately;
 //   "Wyznacznik: d";
 //   when d is not 0, "Macierz odwrotna:" and the inverse, then
 //   "Macierz odwrotna = 1/d · macierz dołączona:" ("1/(d)" when d < 0) and
@@ -21,8 +23,10 @@
 // A row's elements are separated by ", "; numbers as exact_numbers.h
 // writes them. The verdict's comparison takes the report's text of each
 // element of the inverse, with three decimals and `separator` (as the
-// report wrote it), against the same text of the double nearest to the
-// exact element; one beyond the largest double always differs.
+// report wrote it), against the exact element rounded as the report rounds,
+// which the helper sends, written by the report's own formatter
+// (AppendReportDecimal); an element whose nearest double is infinite
+// always differs.
 class ExactText final : private AnswerSink {
 public:
     // A text longer than this is shown in its short form, ...
@@ -66,7 +70,7 @@ private:
 
     void Determinant(const ExactNumber &det) override;
     void Inverse(int index, const ExactNumber &element) override;
-    void Nearest(int index, double value) override;
+    void Rounded(int index, const RoundedElement &element) override;
     void Adjugate(int index, const ExactNumber &element) override;
     void End() override;
 

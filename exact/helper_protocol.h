@@ -17,18 +17,34 @@
 // row after row:
 //     inv <p/q>                 the inverse: "p/q" in lowest terms, q > 1,
 //                               the sign on p; an integer without "/1"
-//     near <x>                  the double nearest to that element of the
-//                               inverse, ties to even, as C99's "%a" writes
-//                               it ("0x1.8p-3", "-0x1p+0", "0x0p+0"), or
-//                               "inf" / "-inf" beyond the largest double
+//     round <r>                 that element x rounded as the report rounds
+//                               it, for the verdict: "<m>e<k>" for m 10^k,
+//                               "-" before it when x < 0 and m is not 0:
+//                               - below 10^18 once rounded, m is |x| 1000
+//                                 rounded halfway away from zero, k = -3
+//                                 ("38e-3", "-13e-3", "0e-3", "1250e-3");
+//                               - from 10^18 on, m is |x|'s first 15
+//                                 significant digits, rounded alike, their
+//                                 trailing zeros dropped, and k >= 0
+//                                 ("176366841446208e8", "1e18");
+//                               - "inf" or "-inf" where the double nearest
+//                                 to x (ties to even) is infinite
 //     adj <a>                   the adjugate, d times the inverse: integers
 // and last, always:
 //     end
 // The helper then exits with status 0. On input it cannot read it writes
 // one line "error <what>" instead and exits with status 2. Anything else
 // (no "end", another status, a signal) means it failed.
+//
+// No line is longer than MaxLineLength(n, its tag): by Hadamard's bound an
+// integer of the answer (d, an element of the adjugate, a numerator or a
+// denominator, which divide those) has at most MaxDigits(n) digits, an
+// "inv" value is at most "-p/q", and a "round" value is at most 25
+// characters ("-" and 21 digits of m, "e-3").
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <string_view>
 
 #include "matrix/max_order.h"
@@ -38,12 +54,43 @@ namespace helper_protocol {
 // The largest order the helper takes: the largest the program holds.
 inline constexpr int MaxHelperOrder = MaxOrder;
 
+// The digits of the largest order: a longer order text is refused unread.
+inline constexpr int MaxOrderDigits = [] {
+    int digits = 1;
+    for (int rest = MaxHelperOrder; rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}();
+
 inline constexpr std::string_view Determinant = "det";
 inline constexpr std::string_view Inverse = "inv";
-inline constexpr std::string_view Nearest = "near";
+inline constexpr std::string_view Rounded = "round";
 inline constexpr std::string_view Adjugate = "adj";
 inline constexpr std::string_view End = "end";
 inline constexpr std::string_view Error = "error";
+
+// The forms of a "round" value: the fixed form's decimals, as the verdict's
+// sentence says, then the report's own (text/report_number.h, checked where
+// the program reads them): the power of ten where its E form begins, and
+// that form's significant digits.
+inline constexpr int RoundedDecimals = 3;
+inline constexpr int RoundedLargeExponent = 18;
+inline constexpr int RoundedSignificantDigits = 15;
+
+// The most digits of an integer of the answer for a matrix of order n, whose
+// elements are doubles: |det A| <= n^(n/2) DBL_MAX^n, and every minor of A
+// is smaller. 15,456 at order 50.
+inline int MaxDigits(int order)
+{
+    return static_cast<int>(std::floor(order * (std::log10(DBL_MAX) + 0.5 * std::log10(order)))) + 1;
+}
+
+// The longest line with `tag` for order n, its line feed not counted: the
+// tag, a space, and a fraction's sign, digits, "/" and digits.
+inline int MaxLineLength(int order, std::string_view tag)
+{
+    return static_cast<int>(tag.size()) + 1 + 2 * MaxDigits(order) + 2;
+}
 
 // The status of an answer to input that could not be read.
 inline constexpr int BadInputStatus = 2;

@@ -5,7 +5,7 @@
 // and no inverse exactly when the determinant is 0. Inputs whose first byte
 // has its top bit set are taken as the helper's input text itself, checked
 // against a reading of the protocol's grammar.
-#include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <flint/flint.h>
@@ -54,8 +55,9 @@ Answer Run(const std::string &input)
     return answer;
 }
 
-// The protocol's grammar, read plainly: an order of 1 to 50, then exactly
-// n^2 integers, separated by spaces, tabs, LF or CR.
+// The protocol's grammar, read plainly: an order of 1 to the largest, with
+// no more digits than the largest has, then exactly n^2 integers, separated
+// by spaces, tabs, LF or CR.
 bool ReadInput(const std::string &input, int &n, std::vector<std::string> &integers)
 {
     std::vector<std::string> words;
@@ -74,7 +76,7 @@ bool ReadInput(const std::string &input, int &n, std::vector<std::string> &integ
         if (w.size() == digits || w.find_first_not_of("0123456789", digits) != std::string::npos)
             return false;
     }
-    if (words.empty() || words[0][0] == '-' || words[0].size() > 2)
+    if (words.empty() || words[0][0] == '-' || words[0].size() > std::to_string(helper_protocol::MaxHelperOrder).size())
         return false;
     n = std::atoi(words[0].c_str());
     if (n < 1 || n > helper_protocol::MaxHelperOrder || words.size() != static_cast<std::size_t>(n * n + 1))
@@ -100,30 +102,82 @@ void SetDouble(fmpq_t q, double d)
         fmpq_div_2exp(q, q, static_cast<ulong>(53 - e));
 }
 
-// Whether d is the double nearest to x: x lies between the midpoints of d
-// and its neighbours.
-bool IsNearest(double d, const fmpq_t x)
+// Whether the double nearest to x is infinite: |x| at least halfway
+// between the largest double and 2^1024.
+bool BeyondDoubles(const fmpq_t x)
 {
-    if (std::isinf(d))
-        return false; // small matrices have no element that large
-    fmpq_t value, low, high, neighbour;
-    fmpq_init(value);
-    fmpq_init(low);
-    fmpq_init(high);
-    fmpq_init(neighbour);
-    SetDouble(value, d);
-    SetDouble(neighbour, std::nextafter(d, -INFINITY));
-    fmpq_add(low, value, neighbour);
-    fmpq_div_2exp(low, low, 1);
-    SetDouble(neighbour, std::nextafter(d, INFINITY));
-    fmpq_add(high, value, neighbour);
-    fmpq_div_2exp(high, high, 1);
-    const bool nearest = fmpq_cmp(low, x) <= 0 && fmpq_cmp(x, high) <= 0;
-    fmpq_clear(value);
-    fmpq_clear(low);
-    fmpq_clear(high);
-    fmpq_clear(neighbour);
-    return nearest;
+    fmpq_t halfway, top;
+    fmpq_init(halfway);
+    fmpq_init(top);
+    SetDouble(halfway, DBL_MAX);
+    fmpq_one(top);
+    fmpq_mul_2exp(top, top, 1024);
+    fmpq_add(halfway, halfway, top);
+    fmpq_div_2exp(halfway, halfway, 1);
+    fmpq_abs(top, x);
+    const bool beyond = fmpq_cmp(top, halfway) >= 0;
+    fmpq_clear(top);
+    fmpq_clear(halfway);
+    return beyond;
+}
+
+// Adds one to a string of decimal digits.
+void Increment(std::string &digits)
+{
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9')
+        digits[--i] = '0';
+    if (i == 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[i - 1];
+}
+
+// The decimal digits of floor(|x| 10^shift).
+std::string ScaledDigits(const fmpq_t x, ulong shift)
+{
+    fmpz_t scaled, power;
+    fmpz_init(scaled);
+    fmpz_init(power);
+    fmpz_set_ui(power, 10);
+    fmpz_pow_ui(power, power, shift);
+    fmpz_abs(scaled, fmpq_numref(x));
+    fmpz_mul(scaled, scaled, power);
+    fmpz_fdiv_q(scaled, scaled, fmpq_denref(x));
+    char *text = fmpz_get_str(nullptr, 10, scaled);
+    std::string digits = text;
+    flint_free(text);
+    fmpz_clear(power);
+    fmpz_clear(scaled);
+    return digits;
+}
+
+// The "round" value for x, from its decimal digits: the first digit cut
+// decides, 5 or more rounding up.
+std::string ExpectedRounded(const fmpq_t x)
+{
+    const std::string sign = fmpq_sgn(x) < 0 ? "-" : "";
+    if (BeyondDoubles(x))
+        return sign + "inf";
+    std::string fixed = ScaledDigits(x, 4);
+    const bool up = fixed.back() >= '5';
+    fixed.pop_back();
+    if (fixed.empty())
+        fixed = "0";
+    if (up)
+        Increment(fixed);
+    if (fixed.size() <= 21) // below 10^18
+        return (fixed == "0" ? "" : sign) + fixed + "e-3";
+    const std::string integer = ScaledDigits(x, 0); // 18 digits or more
+    std::string digits = integer.substr(0, 15);
+    long exponent = static_cast<long>(integer.size()) - 15;
+    if (integer[15] >= '5')
+        Increment(digits);
+    while (digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    return sign + digits + "e" + std::to_string(exponent);
 }
 
 // The value after "<tag> " on line `k` of `lines`, or a failure.
@@ -149,6 +203,12 @@ void CheckAnswer(int n, const std::vector<std::string> &integers, const std::str
             Fail("the output does not end in a line feed", input, output);
         lines.push_back(output.substr(from, end - from));
         from = end + 1;
+    }
+    // The program refuses a longer line.
+    for (const std::string &line : lines) {
+        const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
+        if (line.size() > static_cast<std::size_t>(helper_protocol::MaxLineLength(n, tag)))
+            Fail("a line longer than the program reads", input, output);
     }
 
     fmpz_mat_t a;
@@ -187,12 +247,8 @@ void CheckAnswer(int n, const std::vector<std::string> &integers, const std::str
             if (!same)
                 Fail("an inverse's element not as fmpq_get_str writes it", input, output);
 
-            const std::string nearest = Value(lines, 1 + elements + k, helper_protocol::Nearest, input, output);
-            const double d = std::strtod(nearest.c_str(), nullptr); // the fuzzer runs in the "C" locale
-            char hex[64];
-            std::snprintf(hex, sizeof hex, "%a", d);
-            if (nearest != hex || !IsNearest(d, x))
-                Fail("a double not the nearest to its element", input, output);
+            if (Value(lines, 1 + elements + k, helper_protocol::Rounded, input, output) != ExpectedRounded(x))
+                Fail("an element not rounded as the report rounds it", input, output);
 
             if (fmpz_set_str(adjugate, Value(lines, 1 + 2 * elements + k, helper_protocol::Adjugate, input, output), 10)
                 != 0)

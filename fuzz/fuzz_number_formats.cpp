@@ -1,5 +1,7 @@
 // ResultField and ReportNumber on arbitrary finite doubles, against decimal
-// expansions that glibc's printf gives exactly.
+// expansions that glibc's printf gives exactly; and AppendReportDecimal,
+// which writes the exact view's rounded elements too, on digits that no
+// double gives.
 #include <QString>
 
 #include <algorithm>
@@ -172,6 +174,40 @@ void CheckReportNumber(double x, int decimals, char separator)
         Fail(what, x, got, expected);
 }
 
+// m 10^k with a sign, m from 63 bits: the fixed form with 3 or 2 decimals,
+// and the E form, against the texts written plainly here.
+void CheckReportDecimal(std::uint64_t bits, char separator)
+{
+    const bool negative = bits & 1;
+    const std::string digits = std::to_string(bits >> 1);
+    for (int decimals : {2, 3}) {
+        std::string padded = std::string(digits.size() <= static_cast<std::size_t>(decimals)
+                                             ? static_cast<std::size_t>(decimals) + 1 - digits.size()
+                                             : 0,
+                                         '0')
+                             + digits;
+        padded.insert(padded.size() - static_cast<std::size_t>(decimals), 1, separator);
+        const std::string expected = (negative && digits != "0" ? "-" : "") + padded;
+        QString text;
+        AppendReportDecimal(text, negative, digits, -decimals, QLatin1Char(separator));
+        if (text.toStdString() != expected)
+            Fail("AppendReportDecimal: fixed form", 0, text.toStdString(), expected);
+    }
+    if (digits == "0")
+        return;
+    const int k = static_cast<int>(bits >> 56) % 300; // 0 to 299
+    std::string significant = digits;
+    significant.erase(significant.find_last_not_of('0') + 1);
+    std::string expected = std::string(negative ? "-" : "") + significant[0];
+    if (significant.size() > 1)
+        expected += separator + significant.substr(1);
+    expected += 'E' + std::to_string(k + static_cast<int>(digits.size()) - 1);
+    QString text;
+    AppendReportDecimal(text, negative, digits, k, QLatin1Char(separator));
+    if (text.toStdString() != expected)
+        Fail("AppendReportDecimal: E form", 0, text.toStdString(), expected);
+}
+
 void CheckAll(double x)
 {
     if (!std::isfinite(x))
@@ -198,6 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::uint64_t bits;
         std::memcpy(&bits, chunk, 8);
         CheckAll(std::bit_cast<double>(bits));
+        for (char separator : {',', '.'})
+            CheckReportDecimal(bits, separator);
 
         // Random bits almost never land on a tie, yet ties are where the
         // rounding rule shows: odd eighths are exact halves of a hundredth,

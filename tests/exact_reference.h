@@ -1,13 +1,15 @@
 // The reference that the exact view is checked against: a plain
-// Gauss-Jordan elimination over GMP's rationals, the doubles nearest to its
-// results by MPFR, and the view's whole text written from them in the
-// plainest way.
+// Gauss-Jordan elimination over GMP's rationals, its results rounded as the
+// report rounds from their own decimal digits, and the view's whole text
+// written from them in the plainest way.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,6 +89,39 @@ inline double Nearest(const mpq_class &q)
     return nearest;
 }
 
+// q as the report would write it with three decimals, from the digits of
+// |q|: the first one cut decides, 5 or more rounding up; below 10^18 once
+// rounded the fixed form, from there 15 significant digits and "E".
+inline QString RoundedText(const mpq_class &q, QChar separator)
+{
+    const mpz_class magnitude = abs(q.get_num());
+    const mpz_class tenThousandths = magnitude * 10000 / q.get_den();
+    const mpz_class thousandths = tenThousandths / 10 + (tenThousandths % 10 >= 5 ? 1 : 0);
+    const QString sign = q < 0 ? QStringLiteral("-") : QString();
+    mpz_class limit;
+    mpz_ui_pow_ui(limit.get_mpz_t(), 10, 21);
+    if (thousandths < limit) {
+        QString digits = QString::fromStdString(thousandths.get_str()).rightJustified(4, u'0');
+        digits.insert(digits.size() - 3, separator);
+        return (thousandths == 0 ? QString() : sign) + digits;
+    }
+    const std::string integer = mpz_class(magnitude / q.get_den()).get_str(); // 18 digits or more
+    mpz_class kept(integer.substr(0, 15));
+    int exponent = static_cast<int>(integer.size()) - 1;
+    if (integer[15] >= '5')
+        ++kept;
+    QString digits = QString::fromStdString(kept.get_str());
+    if (digits.size() > 15) { // 999... carried into a new first digit
+        digits.chop(1);
+        ++exponent;
+    }
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    if (digits.size() > 1)
+        digits.insert(1, separator);
+    return sign + digits + 'E' + QString::number(exponent);
+}
+
 inline QString Rows(int n, const std::vector<QString> &elements)
 {
     QString rows;
@@ -116,6 +151,14 @@ inline QString ExpectedText(const ExactRequest &request, QChar separator)
         entered.push_back(Text(mpq_class(mpz_class(value))));
     QStringList paragraphs;
     paragraphs << QStringLiteral("Macierz stopnia %1:\n").arg(n) + Rows(n, entered);
+    const mpz_class large = mpz_class(1) << 53;
+    for (const double value : request.entered) {
+        if (abs(mpz_class(value)) >= large) {
+            paragraphs << QStringLiteral("Elementy o module co najmniej 9007199254740992 (2^53) program "
+                                         "przechowuje w przybliżeniu, więc mogą się różnić od wpisanych.\n");
+            break;
+        }
+    }
     paragraphs << "Wyznacznik: " + Text(inverse.det) + '\n';
 
     int differing = 0;
@@ -125,9 +168,8 @@ inline QString ExpectedText(const ExactRequest &request, QChar separator)
             elements.push_back(Text(inverse.elements[k]));
             adjugate.push_back(Text(inverse.det * inverse.elements[k]));
             if (request.inversion == ExactRequest::Inversion::Inverted) {
-                const double nearest = Nearest(inverse.elements[k]);
-                if (std::isinf(nearest)
-                    || ReportNumber(nearest, 3, separator) != ReportNumber(request.reported[k], 3, separator))
+                if (std::isinf(Nearest(inverse.elements[k]))
+                    || RoundedText(inverse.elements[k], separator) != ReportNumber(request.reported[k], 3, separator))
                     ++differing;
             }
         }

@@ -2,7 +2,9 @@
 // in the whole text of the exact view, verdict line included: against texts
 // written out by hand, and against a plain Gauss-Jordan elimination over
 // GMP's rationals. The inversion's outcome and the reported inverse come
-// from the program's own kernel, as in the Compute command.
+// from the program's own kernel, as in the Compute command. And the
+// helper's rounded elements for integers beyond the doubles.
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -72,7 +74,35 @@ QList<double> RandomMatrix(QRandomGenerator &random, int n, Kind kind)
     return entries;
 }
 
-// The text for [[a, b], [-b, a]], not run: its determinant is a^2 + b^2,
+const QString LargeElements = QStringLiteral("Elementy o module co najmniej 9007199254740992 (2^53) program "
+                                             "przechowuje w przybliżeniu, więc mogą się różnić od wpisanych.\n");
+
+QString Verdict(int differing, int elements)
+{
+    return QStringLiteral("Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych do 3 "
+                          "miejsc po przecinku: %1 z %2.\n")
+        .arg(differing)
+        .arg(elements);
+}
+
+// The "round" values of the helper's answer to `input`, separated by spaces.
+QString RoundedValues(const QByteArray &input)
+{
+    QProcess helper;
+    helper.start(exact_fixture::HelperPath(), QStringList());
+    helper.write(input);
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(60'000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)
+        return QStringLiteral("<failed>");
+    QStringList values;
+    for (const QByteArray &line : helper.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("round "))
+            values << QString::fromLatin1(line.sliced(6));
+    }
+    return values.join(' ');
+}
+
+// The text for [[a, b], [-b, a]] (a and b beyond 2^53), not run: its determinant is a^2 + b^2,
 // its adjugate [[a, -b], [b, a]], and its inverse that over the determinant.
 QString RotationText(const mpz_class &a, const mpz_class &b)
 {
@@ -82,8 +112,8 @@ QString RotationText(const mpz_class &a, const mpz_class &b)
         fraction.canonicalize();
         return QString::fromStdString(fraction.get_str());
     };
-    return "Macierz stopnia 2:\n" + text(a) + ", " + text(b) + "\n" + text(-b) + ", " + text(a)
-           + "\n\nWyznacznik: " + text(det) + "\n\nMacierz odwrotna:\n" + text(a, det) + ", " + text(-b, det) + "\n"
+    return "Macierz stopnia 2:\n" + text(a) + ", " + text(b) + "\n" + text(-b) + ", " + text(a) + "\n\n" + LargeElements
+           + "\nWyznacznik: " + text(det) + "\n\nMacierz odwrotna:\n" + text(a, det) + ", " + text(-b, det) + "\n"
            + text(b, det) + ", " + text(a, det) + "\n\nMacierz odwrotna = 1/" + text(det) + " · macierz dołączona:\n"
            + text(a) + ", " + text(-b) + "\n" + text(b) + ", " + text(a) + "\n";
 }
@@ -98,6 +128,8 @@ private slots:
     void writtenOut();
     void againstReference_data();
     void againstReference();
+    void roundedElements_data();
+    void roundedElements();
 };
 
 // The matrices whose texts are known by hand; the reference must give the
@@ -165,6 +197,35 @@ void TestExactHelper::writtenOut_data()
                                           "Macierz odwrotna = 1/8 · macierz dołączona:\n1\n\n"
                                           "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
                                           "zaokrąglonych do 3 miejsc po przecinku: 0 z 1.\n";
+    // 3/80 = 0.0375 and 9/2000 = 0.0045 lie on ties, and the kernel's doubles
+    // lie just below them: the report shows 0,037 and 0,004. The other ties'
+    // doubles lie past them.
+    QTest::newRow("3/80 on a tie") << QList<double>{27, 1, 1, 3}
+                                   << "Macierz stopnia 2:\n27, 1\n1, 3\n\nWyznacznik: 80\n\n"
+                                      "Macierz odwrotna:\n3/80, -1/80\n-1/80, 27/80\n\n"
+                                      "Macierz odwrotna = 1/80 · macierz dołączona:\n3, -1\n-1, 27\n\n"
+                                          + Verdict(1, 4);
+    QTest::newRow("9/2000 on a tie") << QList<double>{223, 7, 1, 9}
+                                     << "Macierz stopnia 2:\n223, 7\n1, 9\n\nWyznacznik: 2000\n\n"
+                                        "Macierz odwrotna:\n9/2000, -7/2000\n-1/2000, 223/2000\n\n"
+                                        "Macierz odwrotna = 1/2000 · macierz dołączona:\n9, -7\n-1, 223\n\n"
+                                            + Verdict(1, 4);
+    // -3/80 is reported -0,037, against an exact -0,038.
+    QTest::newRow("-3/80 on a tie") << QList<double>{-27, -1, -1, -3}
+                                    << "Macierz stopnia 2:\n-27, -1\n-1, -3\n\nWyznacznik: 80\n\n"
+                                       "Macierz odwrotna:\n-3/80, 1/80\n1/80, -27/80\n\n"
+                                       "Macierz odwrotna = 1/80 · macierz dołączona:\n-3, 1\n1, -27\n\n"
+                                           + Verdict(1, 4);
+    QTest::newRow("2^53") << QList<double>{9007199254740992}
+                          << "Macierz stopnia 1:\n9007199254740992\n\n" + LargeElements
+                                 + "\nWyznacznik: 9007199254740992\n\nMacierz odwrotna:\n1/9007199254740992\n\n"
+                                   "Macierz odwrotna = 1/9007199254740992 · macierz dołączona:\n1\n\n"
+                                 + Verdict(0, 1);
+    QTest::newRow("just below -2^53") << QList<double>{-9007199254740991}
+                                      << "Macierz stopnia 1:\n-9007199254740991\n\nWyznacznik: -9007199254740991\n\n"
+                                         "Macierz odwrotna:\n-1/9007199254740991\n\n"
+                                         "Macierz odwrotna = 1/(-9007199254740991) · macierz dołączona:\n1\n\n"
+                                             + Verdict(0, 1);
     // The largest doubles, whose common factor 2^971 the helper divides out;
     // the program's elimination overflows, so there is nothing to compare.
     const mpz_class a = mpz_class(1) << 1023;
@@ -220,6 +281,48 @@ void TestExactHelper::againstReference()
 
     const ExactRequest request = exact_fixture::ProgramRequest(OrderOf(entries), Entries(entries));
     QCOMPARE(exact_fixture::HelperText(request, Comma), exact_reference::ExpectedText(request, Comma));
+}
+
+// The helper's rounding on integer matrices that no double holds, where the
+// inverse's elements lie at the edges of the forms: its "round" values.
+void TestExactHelper::roundedElements_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("values");
+
+    const auto matrix = [](const mpz_class &a, const mpz_class &b, const mpz_class &c, const mpz_class &d) {
+        return QByteArray("2\n") + a.get_str().c_str() + ' ' + b.get_str().c_str() + '\n' + c.get_str().c_str() + ' '
+               + d.get_str().c_str() + '\n';
+    };
+    const mpz_class ten22 = mpz_class("10000000000000000000000");
+    // 2^1024 - 2^970, halfway between the largest double and 2^1024.
+    const mpz_class halfway = (mpz_class(1) << 1024) - (mpz_class(1) << 970);
+
+    QTest::newRow("ties, away from zero") << matrix(27, 1, 1, 3) << "38e-3 -13e-3 -13e-3 338e-3";
+    QTest::newRow("-1/2000") << QByteArray("1\n-2000\n") << "-1e-3";
+    QTest::newRow("-1/3000, rounded to zero") << QByteArray("1\n-3000\n") << "0e-3";
+    // Determinant 10^4: (10^22 - 4) / 10^4 = 10^18 - 0.0004 rounds to 10^18,
+    // written in the E form.
+    QTest::newRow("just below 10^18") << matrix(1, 1, ten22 - 10004, ten22 - 4)
+                                      << "1e18 0e-3 -999999999999999999000e-3 0e-3";
+    // [[1, b], [0, 1]] has the inverse [[1, -b], [0, 1]].
+    QTest::newRow("10^18") << matrix(1, mpz_class("-1000000000000000000"), 0, 1) << "1000e-3 1e18 0e-3 1000e-3";
+    QTest::newRow("15 digits, a tie") << matrix(1, mpz_class("176366841446208500000000"), 0, 1)
+                                      << "1000e-3 -176366841446209e9 0e-3 1000e-3";
+    // Determinant 2: -b/2 = -176366841446208499999999.5, just below the tie.
+    QTest::newRow("15 digits, below a tie")
+        << matrix(2, mpz_class("352733682892416999999999"), 0, 1) << "500e-3 -176366841446208e9 0e-3 1000e-3";
+    QTest::newRow("nearest double infinite") << matrix(1, halfway, 0, 1) << "1000e-3 -inf 0e-3 1000e-3";
+    QTest::newRow("nearest double the largest")
+        << matrix(1, -(halfway - 1), 0, 1) << "1000e-3 179769313486232e294 0e-3 1000e-3";
+}
+
+void TestExactHelper::roundedElements()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, values);
+
+    QCOMPARE(RoundedValues(input), values);
 }
 
 QTEST_GUILESS_MAIN(TestExactHelper)

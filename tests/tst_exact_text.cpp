@@ -1,17 +1,20 @@
 // The exact view's text without the helper: its numbers, the checks on the
-// helper's answer, the verdict line, the whole text for given answers and
-// its short form.
+// helper's answer and the longest lines it may hold, the verdict line and
+// its comparison, the whole text for given answers and its short form.
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "exact/answer_reader.h"
 #include "exact/exact_numbers.h"
 #include "exact/exact_text.h"
 #include "exact/exact_verdict.h"
 #include "exact/helper_input.h"
+#include "exact/helper_protocol.h"
 #include "support/expected_texts.h"
+#include "text/report_number.h"
 
 using Inversion = ExactRequest::Inversion;
 Q_DECLARE_METATYPE(Inversion)
@@ -36,9 +39,8 @@ ExactRequest Example1(Inversion inversion)
 const QByteArray Example1Answer = "det -83\n"
                                   "inv 22/83\ninv -3/83\ninv -12/83\ninv 23/83\ninv -22/83\ninv -5/83\n"
                                   "inv 35/83\ninv -1/83\ninv -4/83\n"
-                                  "near 0x1.0f6bf3a9a3785p-2\nnear -0x1.2818acb90f6bfp-5\nnear -0x1.2818acb90f6bfp-3\n"
-                                  "near 0x1.1bc2503159722p-2\nnear -0x1.0f6bf3a9a3785p-2\nnear -0x1.ed7e75346f094p-5\n"
-                                  "near 0x1.afcea68de1282p-2\nnear -0x1.8acb90f6bf3aap-7\nnear -0x1.8acb90f6bf3aap-5\n"
+                                  "round 265e-3\nround -36e-3\nround -145e-3\nround 277e-3\nround -265e-3\n"
+                                  "round -60e-3\nround 422e-3\nround -12e-3\nround -48e-3\n"
                                   "adj -22\nadj 3\nadj 12\nadj -23\nadj 22\nadj 5\nadj -35\nadj 1\nadj 4\n"
                                   "end\n";
 
@@ -54,13 +56,21 @@ QString TextFor(const ExactRequest &request, const QByteArray &answer, qsizetype
     return text.complete() ? text.whole() : QStringLiteral("<incomplete>");
 }
 
-// A 2 x 2 matrix's rows as the text writes them.
-QString Rows2(const QStringList &elements)
+// The order of the long answers: their lines stay within the longest that
+// the reader takes, MaxLineLength, however long the text.
+constexpr int LongOrder = 50;
+constexpr qsizetype LongCount = LongOrder * LongOrder;
+
+// An order-50 matrix's rows as the text writes them.
+QString Rows(const QStringList &elements)
 {
-    return elements[0] + ", " + elements[1] + '\n' + elements[2] + ", " + elements[3] + '\n';
+    QString rows;
+    for (qsizetype i = 0; i < LongOrder; ++i)
+        rows += QStringList(elements.mid(i * LongOrder, LongOrder)).join(QStringLiteral(", ")) + '\n';
+    return rows;
 }
 
-// An order-2 answer whose inverse and adjugate hold the given elements (not
+// An order-50 answer whose inverse and adjugate hold the given elements (not
 // the truth for any matrix: the text takes what the helper says), and the
 // whole text that it must give, for the short form.
 struct LongAnswer {
@@ -70,32 +80,34 @@ struct LongAnswer {
     qsizetype adjugateRows = 0;
 };
 
+const QString LongEnteredRows = Rows(QStringList(LongCount, QStringLiteral("1")));
+
 LongAnswer MakeLongAnswer(const QStringList &inverse, const QStringList &adjugate)
 {
     LongAnswer result;
     result.answer = "det -2\n";
     for (const QString &element : inverse)
         result.answer += "inv " + element.toLatin1() + '\n';
-    for (int k = 0; k < 4; ++k)
-        result.answer += "near 0x1p+0\n";
+    for (qsizetype k = 0; k < LongCount; ++k)
+        result.answer += "round 1000e-3\n";
     for (const QString &element : adjugate)
         result.answer += "adj " + element.toLatin1() + '\n';
     result.answer += "end\n";
 
-    const QString inverseRows = Rows2(inverse);
-    const QString adjugateRows = Rows2(adjugate);
+    const QString inverseRows = Rows(inverse);
+    const QString adjugateRows = Rows(adjugate);
     result.inverseRows = inverseRows.size();
     result.adjugateRows = adjugateRows.size();
-    result.whole = "Macierz stopnia 2:\n1, 2\n3, 4\n\nWyznacznik: -2\n\nMacierz odwrotna:\n" + inverseRows
+    result.whole = "Macierz stopnia 50:\n" + LongEnteredRows + "\nWyznacznik: -2\n\nMacierz odwrotna:\n" + inverseRows
                    + "\nMacierz odwrotna = 1/(-2) · macierz dołączona:\n" + adjugateRows;
     return result;
 }
 
-ExactRequest Order2NotRun()
+ExactRequest LongNotRun()
 {
     ExactRequest request;
-    request.order = 2;
-    request.entered = {1, 2, 3, 4};
+    request.order = LongOrder;
+    request.entered.assign(LongCount, 1.0);
     return request;
 }
 
@@ -122,15 +134,18 @@ private slots:
     void helperInput();
     void answerNumber_data();
     void answerNumber();
-    void nearestDouble_data();
-    void nearestDouble();
+    void roundedElement_data();
+    void roundedElement();
     void answerChecks_data();
     void answerChecks();
     void verdict_data();
     void verdict();
     void example1_data();
     void example1();
+    void comparison_data();
     void comparison();
+    void lineLimits_data();
+    void lineLimits();
     void progressSteps();
     void shortForm_data();
     void shortForm();
@@ -239,41 +254,63 @@ void TestExactText::answerNumber()
     }
 }
 
-void TestExactText::nearestDouble_data()
+// A "round" value, and the report's text that it gives.
+void TestExactText::roundedElement_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown"); // "" when refused
 
-    const double infinity = std::numeric_limits<double>::infinity();
-    QTest::newRow("three sixteenths") << QByteArray("0x1.8p-3") << true << 0.1875;
-    QTest::newRow("minus one") << QByteArray("-0x1p+0") << true << -1.0;
-    QTest::newRow("zero") << QByteArray("0x0p+0") << true << 0.0;
-    QTest::newRow("22/83") << QByteArray("0x1.0f6bf3a9a3785p-2") << true << 22.0 / 83;
-    QTest::newRow("smallest subnormal") << QByteArray("0x0.0000000000001p-1022") << true
-                                        << std::numeric_limits<double>::denorm_min();
-    QTest::newRow("largest") << QByteArray("0x1.fffffffffffffp+1023") << true << std::numeric_limits<double>::max();
-    QTest::newRow("inf") << QByteArray("inf") << true << infinity;
-    QTest::newRow("-inf") << QByteArray("-inf") << true << -infinity;
-    QTest::newRow("decimal") << QByteArray("0.25") << false << 0.0;
-    QTest::newRow("no digits") << QByteArray("0x") << false << 0.0;
-    QTest::newRow("sign after 0x") << QByteArray("0x-1p+0") << false << 0.0;
-    QTest::newRow("beyond the largest") << QByteArray("0x1p+1024") << false << 0.0;
-    QTest::newRow("nan") << QByteArray("nan") << false << 0.0;
-    QTest::newRow("trailing space") << QByteArray("0x1p+0 ") << false << 0.0;
-    QTest::newRow("upper-case INF") << QByteArray("INF") << false << 0.0;
+    const QString infinite = QStringLiteral("<infinite>");
+    // clang-format off
+    QTest::newRow("a tie, rounded up") << QByteArray("38e-3") << "0,038";
+    QTest::newRow("negative") << QByteArray("-13e-3") << "-0,013";
+    QTest::newRow("one thousandth") << QByteArray("-1e-3") << "-0,001";
+    QTest::newRow("zero") << QByteArray("0e-3") << "0,000";
+    QTest::newRow("integer digits") << QByteArray("-123456e-3") << "-123,456";
+    QTest::newRow("largest fixed") << QByteArray("999999999999999999999e-3") << "999999999999999999,999";
+    QTest::newRow("E form") << QByteArray("176366841446208e8") << "1,76366841446208E22";
+    QTest::newRow("E form, one digit") << QByteArray("-1e18") << "-1E18";
+    QTest::newRow("E form, largest") << QByteArray("179769313486232e294") << "1,79769313486232E308";
+    QTest::newRow("inf") << QByteArray("inf") << infinite;
+    QTest::newRow("-inf") << QByteArray("-inf") << infinite;
+    QTest::newRow("negative zero") << QByteArray("-0e-3") << "";
+    QTest::newRow("fixed, 22 digits") << QByteArray("1000000000000000000000e-3") << "";
+    QTest::newRow("leading zero") << QByteArray("038e-3") << "";
+    QTest::newRow("two decimals") << QByteArray("38e-2") << "";
+    QTest::newRow("no exponent") << QByteArray("38") << "";
+    QTest::newRow("no digits") << QByteArray("e-3") << "";
+    QTest::newRow("upper-case E") << QByteArray("38E-3") << "";
+    QTest::newRow("plus sign") << QByteArray("+38e-3") << "";
+    QTest::newRow("E form below 10^18") << QByteArray("999999999999999e3") << "";
+    QTest::newRow("E form, 16 digits") << QByteArray("1763668414462081e8") << "";
+    QTest::newRow("E form, trailing zero") << QByteArray("10e17") << "";
+    QTest::newRow("E form, exponent's leading zero") << QByteArray("1e018") << "";
+    QTest::newRow("E form, 10^309") << QByteArray("1e309") << "";
+    QTest::newRow("E form, four exponent digits") << QByteArray("1e1000") << "";
+    QTest::newRow("zero in E form") << QByteArray("0e18") << "";
+    QTest::newRow("a double") << QByteArray("0x1.8p-3") << "";
+    QTest::newRow("nan") << QByteArray("nan") << "";
+    QTest::newRow("upper-case INF") << QByteArray("INF") << "";
+    QTest::newRow("trailing space") << QByteArray("38e-3 ") << "";
+    // clang-format on
 }
 
-void TestExactText::nearestDouble()
+void TestExactText::roundedElement()
 {
     QFETCH(QByteArray, text);
-    QFETCH(bool, valid);
-    QFETCH(double, value);
+    QFETCH(QString, shown);
 
-    const std::optional<double> read = ParseNearestDouble(text);
-    QCOMPARE(read.has_value(), valid);
-    if (read)
-        QCOMPARE(*read, value);
+    const std::optional<RoundedElement> read = ParseRoundedElement(text);
+    QCOMPARE(read.has_value(), !shown.isEmpty());
+    if (!read)
+        return;
+    QString written;
+    if (read->infinite)
+        written = QStringLiteral("<infinite>");
+    else
+        AppendReportDecimal(written, read->negative, std::string_view(read->digits.data(), read->digits.size()),
+                            read->exponent, Comma);
+    QCOMPARE(written, shown);
 }
 
 // Order 1 answers: whether the reader accepts the bytes, and whether they
@@ -284,7 +321,7 @@ void TestExactText::answerChecks_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("complete");
 
-    const QByteArray whole = "det -7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1\nend\n";
+    const QByteArray whole = "det -7\ninv -1/7\nround -143e-3\nadj 1\nend\n";
     // clang-format off
     QTest::newRow("whole") << whole << true << true;
     QTest::newRow("singular") << QByteArray("det 0\nend\n") << true << true;
@@ -301,11 +338,12 @@ void TestExactText::answerChecks_data()
     QTest::newRow("trailing space") << QByteArray("det 0 \nend\n") << false << false;
     QTest::newRow("empty line") << QByteArray("det 0\n\nend\n") << false << false;
     QTest::newRow("upper-case tag") << QByteArray("DET 0\nend\n") << false << false;
-    QTest::newRow("sections swapped") << QByteArray("det -7\nnear -0x1.2492492492492p-3\ninv -1/7\nadj 1\nend\n") << false << false;
+    QTest::newRow("sections swapped") << QByteArray("det -7\nround -143e-3\ninv -1/7\nadj 1\nend\n") << false << false;
     QTest::newRow("element missing") << QByteArray("det -7\ninv -1/7\nadj 1\nend\n") << false << false;
-    QTest::newRow("element too many") << QByteArray("det -7\ninv -1/7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1\nend\n") << false << false;
-    QTest::newRow("fraction in the adjugate") << QByteArray("det -7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1/2\nend\n") << false << false;
-    QTest::newRow("decimal nearest") << QByteArray("det -7\ninv -1/7\nnear -0.142857\nadj 1\nend\n") << false << false;
+    QTest::newRow("element too many") << QByteArray("det -7\ninv -1/7\ninv -1/7\nround -143e-3\nadj 1\nend\n") << false << false;
+    QTest::newRow("fraction in the adjugate") << QByteArray("det -7\ninv -1/7\nround -143e-3\nadj 1/2\nend\n") << false << false;
+    QTest::newRow("decimal rounded") << QByteArray("det -7\ninv -1/7\nround -0.143\nadj 1\nend\n") << false << false;
+    QTest::newRow("the nearest double") << QByteArray("det -7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1\nend\n") << false << false;
     QTest::newRow("error line") << QByteArray("error the input is not an order\n") << false << false;
     // clang-format on
 }
@@ -385,24 +423,108 @@ void TestExactText::example1()
 }
 
 // An element counts when its report text with three decimals differs from
-// that of the exact value's nearest double, and always when the exact value
-// is beyond the largest double.
+// the text of the exact element rounded alike, which the helper sends, and
+// always when the exact element's nearest double is infinite. Order 1: the
+// verdict ends in "1 z 1" or "0 z 1".
+void TestExactText::comparison_data()
+{
+    QTest::addColumn<double>("reported");
+    QTest::addColumn<QByteArray>("rounded");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("differs");
+
+    const QChar point(u'.');
+    // 3/80 = 0.0375 is held just below the tie, -1/80 just past it.
+    QTest::newRow("tie, report toward zero") << 3.0 / 80 << QByteArray("38e-3") << Comma << true;
+    QTest::newRow("tie, report past it") << -1.0 / 80 << QByteArray("-13e-3") << Comma << false;
+    QTest::newRow("the same, with a point") << -1.0 / 80 << QByteArray("-13e-3") << point << false;
+    QTest::newRow("negative, rounded to zero") << -1.0 / 3000 << QByteArray("0e-3") << Comma << false;
+    QTest::newRow("report's zero against -0,001") << -1.0 / 3000 << QByteArray("-1e-3") << Comma << true;
+    QTest::newRow("E form, the same") << 1.76366841446208e22 << QByteArray("176366841446208e8") << point << false;
+    QTest::newRow("E form, last digit") << 1.76366841446208e22 << QByteArray("176366841446209e8") << Comma << true;
+    // The largest double below 10^18 against an exact value that rounds to 10^18.
+    QTest::newRow("fixed against 1E18") << 999999999999999872.0 << QByteArray("1e18") << Comma << true;
+    QTest::newRow("1E18 against 1E18") << 1e18 << QByteArray("1e18") << Comma << false;
+    QTest::newRow("beyond the doubles") << 1e308 << QByteArray("inf") << Comma << true;
+    QTest::newRow("report's INF") << std::numeric_limits<double>::infinity() << QByteArray("179769313486232e294")
+                                  << Comma << true;
+}
+
 void TestExactText::comparison()
 {
+    QFETCH(double, reported);
+    QFETCH(QByteArray, rounded);
+    QFETCH(QChar, separator);
+    QFETCH(bool, differs);
+
     ExactRequest request;
-    request.order = 2;
-    request.entered = {1, 0, 0, 1}; // the helper's answer below is not its truth
+    request.order = 1;
+    request.entered = {1}; // the helper's answer below is not its truth
     request.inversion = Inversion::Inverted;
-    // 0.0625 shows as "0,063" (halfway, away from zero); 0.0624 as "0,062".
-    request.reported = {0.0625, 0.0624, 1e300, -2.0};
-    const QByteArray answer = "det 1\ninv 1\ninv 1\ninv 1\ninv 1\n"
-                              "near 0x1p-4\nnear 0x1p-4\nnear inf\nnear -0x1p+1\n"
-                              "adj 1\nadj 1\nadj 1\nadj 1\nend\n";
-    QCOMPARE(TextFor(request, answer),
-             "Macierz stopnia 2:\n1, 0\n0, 1\n\nWyznacznik: 1\n\nMacierz odwrotna:\n1, 1\n1, 1\n\n"
-             "Macierz odwrotna = 1/1 · macierz dołączona:\n1, 1\n1, 1\n\n"
-             "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości zaokrąglonych do 3 miejsc po "
-             "przecinku: 2 z 4.\n");
+    request.reported = {reported};
+    ExactText text(request, separator);
+    QVERIFY(text.Take("det 1\ninv 1\nround " + rounded + "\nadj 1\nend\n"));
+    QVERIFY(text.complete());
+    QCOMPARE(text.whole(), QStringLiteral("Macierz stopnia 1:\n1\n\nWyznacznik: 1\n\nMacierz odwrotna:\n1\n\n"
+                                          "Macierz odwrotna = 1/1 · macierz dołączona:\n1\n\n"
+                                          "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
+                                          "zaokrąglonych do 3 miejsc po przecinku: %1 z 1.\n")
+                               .arg(differs ? 1 : 0));
+}
+
+// The longest lines for the order, and one byte more, which is refused
+// before its line feed comes, whether it comes whole or in pieces; so are
+// the first bytes of a tag out of place.
+void TestExactText::lineLimits_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("accepted");
+
+    namespace protocol = helper_protocol;
+    const auto digits = [](qsizetype count) { return QByteArray(count, '7'); };
+    // "det " and 2 D + 2 digits: D = 309 at order 1, 15,456 at order 50.
+    QCOMPARE(protocol::MaxDigits(1), 309);
+    QCOMPARE(protocol::MaxDigits(50), 15456);
+    const QByteArray det1 = "det " + digits(2 * 309 + 2);
+    QCOMPARE(det1.size(), protocol::MaxLineLength(1, protocol::Determinant));
+    // At order 50, after a determinant, an inverse's element "-p/q".
+    const QByteArray inv50 = "det 1\ninv -" + digits(15456) + '/' + digits(15456);
+    QCOMPARE(inv50.size() - 6, protocol::MaxLineLength(50, protocol::Inverse));
+
+    QTest::newRow("determinant at the limit") << 1 << det1 + '\n' << true;
+    QTest::newRow("determinant one byte past it") << 1 << det1 + '7' << false;
+    QTest::newRow("a minus past it") << 1 << "det -" + digits(2 * 309 + 2) << false;
+    QTest::newRow("inverse's element at the limit") << 50 << inv50 + '\n' << true;
+    QTest::newRow("inverse's element one byte past it") << 50 << inv50 + '7' << false;
+    QTest::newRow("no line feed at all") << 50 << "det " + QByteArray(1'000'000, '0') << false;
+    QTest::newRow("a tag's beginning") << 1 << QByteArray("de") << true;
+    QTest::newRow("a tag and its space") << 1 << QByteArray("det ") << true;
+    QTest::newRow("an unknown tag") << 1 << QByteArray("dex") << false;
+    QTest::newRow("a tag out of place") << 1 << QByteArray("inv") << false;
+    QTest::newRow("no space after the tag") << 1 << QByteArray("det0") << false;
+    QTest::newRow("end's beginning") << 1 << QByteArray("det 0\nen") << true;
+    QTest::newRow("end and more") << 1 << QByteArray("det 0\nend ") << false;
+    QTest::newRow("after the determinant") << 1 << QByteArray("det 5\nround") << false;
+}
+
+void TestExactText::lineLimits()
+{
+    QFETCH(int, order);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, accepted);
+
+    ExactRequest request;
+    request.order = order;
+    request.entered.assign(static_cast<std::size_t>(order * order), 1.0);
+    for (const qsizetype piece : {answer.size(), qsizetype(4096), qsizetype(1)}) {
+        ExactText text(request, Comma);
+        bool taken = true;
+        for (qsizetype at = 0; taken && at < answer.size(); at += piece)
+            taken = text.Take(QByteArrayView(answer).sliced(at, std::min(piece, answer.size() - at)));
+        QCOMPARE(taken, accepted);
+        QVERIFY(!text.complete());
+    }
 }
 
 void TestExactText::progressSteps()
@@ -439,26 +561,28 @@ void TestExactText::shortForm()
     QFETCH(bool, inverseShort);
     QFETCH(bool, adjugateShort);
 
-    // The adjugate's elements make up its rows' length (4 elements, ", "
-    // twice, 2 line feeds); the first inverse element makes up the rest.
-    const qsizetype adjugateElement = (adjugateRows - 6) / 4;
-    QStringList adjugate(4, QString(adjugateElement, u'3'));
-    adjugate[0] += QString(adjugateRows - 6 - 4 * adjugateElement, u'3');
-    QStringList inverse(4, QStringLiteral("1/2"));
+    // The adjugate's elements make up its rows' length (n^2 elements,
+    // ", " n - 1 times a row, n line feeds); the inverse's make up the rest.
+    constexpr qsizetype overhead = 2 * LongOrder * (LongOrder - 1) + LongOrder;
+    QStringList adjugate(LongCount, QString((adjugateRows - overhead) / LongCount, u'3'));
+    adjugate[0] += QString((adjugateRows - overhead) % LongCount, u'3');
+    QStringList inverse(LongCount, QStringLiteral("1/2"));
     LongAnswer probe = MakeLongAnswer(inverse, adjugate);
     QCOMPARE(probe.adjugateRows, adjugateRows);
-    inverse[0] = Fraction(3 + wholeLength - probe.whole.size());
+    const qsizetype extra = wholeLength - probe.whole.size();
+    for (qsizetype k = 0; k < LongCount; ++k)
+        inverse[k] = Fraction(3 + extra / LongCount + (k < extra % LongCount ? 1 : 0));
     const LongAnswer answer = MakeLongAnswer(inverse, adjugate);
     QCOMPARE(answer.whole.size(), wholeLength);
 
-    ExactText text(Order2NotRun(), Comma);
+    ExactText text(LongNotRun(), Comma);
     QVERIFY(text.Take(answer.answer));
     QVERIFY(text.complete());
     QCOMPARE(text.whole(), answer.whole);
-    const QString shown = "Macierz stopnia 2:\n1, 2\n3, 4\n\nWyznacznik: -2\n\nMacierz odwrotna:\n"
-                          + (inverseShort ? CountLine(answer.inverseRows) : Rows2(inverse))
+    const QString shown = "Macierz stopnia 50:\n" + LongEnteredRows + "\nWyznacznik: -2\n\nMacierz odwrotna:\n"
+                          + (inverseShort ? CountLine(answer.inverseRows) : Rows(inverse))
                           + "\nMacierz odwrotna = 1/(-2) · macierz dołączona:\n"
-                          + (adjugateShort ? CountLine(answer.adjugateRows) : Rows2(adjugate));
+                          + (adjugateShort ? CountLine(answer.adjugateRows) : Rows(adjugate));
     QCOMPARE(text.shown(), shown);
 }
 

@@ -1,26 +1,54 @@
 #include "text/report_number.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "text/exact_decimal.h"
 
 namespace {
 
-constexpr int GeneralDigits = 15;
-
-void AppendGeneralForm(QString &text, double magnitude, QChar separator)
+// AppendReportDecimal, inlined into AppendReportNumber: the report writes
+// thousands of numbers.
+inline void AppendDecimal(QString &text, bool negative, std::string_view digits, int exponent, QChar separator)
 {
-    SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), GeneralDigits);
-    while (rounded.digits.size() > 1 && rounded.digits.back() == '0')
-        rounded.digits.pop_back();
-    text += QLatin1Char(rounded.digits[0]);
-    if (rounded.digits.size() > 1) {
+    Q_ASSERT(!digits.empty() && (digits.size() == 1 || digits.front() != '0'));
+    if (negative && digits != "0")
+        text += QLatin1Char('-');
+
+    if (exponent < 0) {
+        Q_ASSERT(exponent >= -3);
+        const qsizetype decimals = -exponent;
+        const auto length = static_cast<qsizetype>(digits.size());
+        // At least one integer digit: "0,05", not ",05".
+        if (length > decimals) {
+            text += QLatin1StringView(digits.data(), length - decimals);
+            text += separator;
+            text += QLatin1StringView(digits.data() + length - decimals, decimals);
+        } else {
+            text += QLatin1Char('0');
+            text += separator;
+            text += QLatin1StringView("000", decimals - length);
+            text += QLatin1StringView(digits.data(), length);
+        }
+        return;
+    }
+
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.remove_suffix(1);
+        ++exponent;
+    }
+    text += QLatin1Char(digits.front());
+    if (digits.size() > 1) {
         text += separator;
-        text += QLatin1StringView(rounded.digits.data() + 1, static_cast<qsizetype>(rounded.digits.size() - 1));
+        text += QLatin1StringView(digits.data() + 1, static_cast<qsizetype>(digits.size() - 1));
     }
     text += QLatin1Char('E');
-    text += QString::number(rounded.exponent);
+    // The exponent of the first digit, without a string of its own.
+    char power[12];
+    const auto end = std::to_chars(power, power + sizeof power, exponent + static_cast<int>(digits.size()) - 1).ptr;
+    text += QLatin1StringView(power, end - power);
 }
 
 } // namespace
@@ -39,9 +67,9 @@ void AppendReportNumber(QString &text, double value, int decimals, QChar separat
 
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e18) {
-        if (negative)
-            text += QLatin1Char('-');
-        AppendGeneralForm(text, magnitude, separator);
+        const SignificantDigits rounded = RoundSignificant(ExactIntegerDigits(magnitude), ReportSignificantDigits);
+        const int last = rounded.exponent - static_cast<int>(rounded.digits.size()) + 1;
+        AppendDecimal(text, negative, rounded.digits, last, separator);
         return;
     }
 
@@ -50,31 +78,17 @@ void AppendReportNumber(QString &text, double value, int decimals, QChar separat
     // value; printf would round them to even.
     Q_ASSERT(decimals == 2 || decimals == 3);
     const long double scaled = std::roundl(magnitude * (decimals == 3 ? 1000.0L : 100.0L));
-    if (scaled == 0.0L) {
-        text += QLatin1Char('0');
-        text += separator;
-        text += QLatin1StringView("000", decimals);
+    // Most values fit 64 bits, whose digits go straight into a buffer here:
+    // the 5000 numbers of an order-50 report go into their line without an
+    // allocation of their own.
+    if (scaled < 0x1p64L) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr;
+        AppendDecimal(text, negative, std::string_view(digits, static_cast<std::size_t>(end - digits)), -decimals,
+                      separator);
         return;
     }
-    if (negative)
-        text += QLatin1Char('-');
-
-    // Short digit strings live inside std::string: the 5000 numbers of an
-    // order-50 report go into their line without an allocation of their own.
-    const std::string digitText = ExactIntegerDigits(scaled);
-    const char *digits = digitText.data();
-    const auto length = static_cast<qsizetype>(digitText.size());
-    // At least one integer digit: "0,05", not ",05".
-    if (length > decimals) {
-        text += QLatin1StringView(digits, length - decimals);
-        text += separator;
-        text += QLatin1StringView(digits + length - decimals, decimals);
-    } else {
-        text += QLatin1Char('0');
-        text += separator;
-        text += QLatin1StringView("000", decimals - length);
-        text += QLatin1StringView(digits, length);
-    }
+    AppendDecimal(text, negative, ExactIntegerDigits(scaled), -decimals, separator);
 }
 
 QString ReportNumber(double value, int decimals, QChar separator)
@@ -82,4 +96,9 @@ QString ReportNumber(double value, int decimals, QChar separator)
     QString text;
     AppendReportNumber(text, value, decimals, separator);
     return text;
+}
+
+void AppendReportDecimal(QString &text, bool negative, std::string_view digits, int exponent, QChar separator)
+{
+    AppendDecimal(text, negative, digits, exponent, separator);
 }
