@@ -170,15 +170,17 @@ void ExactView::ShowText()
     QString shown = text.shown();
     if (!verdict.isEmpty())
         shown.chop(1 + verdict.size() + 1); // the empty line, the verdict and its line feed
-    view_->setPlainText(shown);
     verdict_->setText(verdict);
     verdict_->setVisible(!verdict.isEmpty());
     pages_->setCurrentWidget(view_->parentWidget());
     copy_->setEnabled(true);
     close_->show();
     close_->setDefault(true);
-    view_->moveCursor(QTextCursor::Start);
+    // The focus before the text: a screen reader that hears of the caret
+    // first takes the text for the focus unannounced, and then reads nothing
+    // when the focus comes.
     view_->setFocus();
+    view_->setPlainText(shown); // the caret at its start
     emit ready();
 }
 
