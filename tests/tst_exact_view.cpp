@@ -119,6 +119,28 @@ private:
     qint64 shown_ = -1;
 };
 
+// The text that a text view held when it first took the focus.
+class FocusWatch : public QObject {
+public:
+    explicit FocusWatch(QPlainTextEdit *view) { view->installEventFilter(this); }
+    const QString &textAtFocus() const { return text_; }
+    bool focused() const { return focused_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && !focused_) {
+            focused_ = true;
+            text_ = static_cast<QPlainTextEdit *>(watched)->toPlainText();
+        }
+        return false;
+    }
+
+private:
+    bool focused_ = false;
+    QString text_;
+};
+
 // The caret that a screen reader reads at: the text interface's.
 int Caret(QWidget *widget)
 {
@@ -484,18 +506,27 @@ void TestExactView::accessibleText()
 }
 
 // What a screen reader finds through the accessible interfaces: the focus
-// on the text when it arrives, the caret at its start and where the arrows
+// on the text when it arrives (given before the text), the caret at its start and where the arrows
 // and Home and End move it, and from the text, Tab to the verdict.
 void TestExactView::screenReader()
 {
-    ExactView view(owner, Example1(), exact_fixture::HelperPath());
+    QTemporaryDir dir;
+    const QString helper = SlowHelper(dir); // the text comes to an active window
+    QVERIFY(!helper.isEmpty());
+    ExactView view(owner, Example1(), helper);
     QSignalSpy ready(&view, &ExactView::ready);
+    QPlainTextEdit *text = TextView(view);
+    const FocusWatch watch(text);
     view.show();
     QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(view.working());
     QVERIFY(WaitReady(ready));
-    QPlainTextEdit *text = TextView(view);
     QVERIFY(Focused(text));
     QCOMPARE(Caret(text), 0);
+    // The focus first, then the text and its caret: a reader told of the
+    // caret before the focus announces neither.
+    QVERIFY(watch.focused());
+    QCOMPARE(watch.textAtFocus(), QString());
 
     const int firstLine = int(Example1ExactMatrices.indexOf('\n')) + 1;
     QTest::keyClick(text, Qt::Key_Down);
