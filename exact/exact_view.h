@@ -38,7 +38,8 @@ public:
     static constexpr int ProgressDelay = 200; // ms
 
     ExactView(QWidget *owner, const ExactRequest &request, const ExactHelperSearch &helper);
-    // The helper program at `helperPath`, given rather than searched for.
+    // The helper program at `helperPath`, given rather than searched for:
+    // a failure to start it names no places.
     ExactView(QWidget *owner, const ExactRequest &request, const QString &helperPath);
     ~ExactView() override;
 
