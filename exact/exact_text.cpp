@@ -107,6 +107,7 @@ void ExactText::Adjugate(int index, const ExactNumber &element)
 
 void ExactText::End()
 {
+    verdictAt_ = text_.size();
     const QString verdict = VerdictLine(inversion_, singular_, differing_, order_ * order_);
     if (!verdict.isEmpty())
         text_ += QLatin1Char('\n') + verdict + QLatin1Char('\n');
@@ -142,4 +143,12 @@ QString ExactText::shown() const
     }
     text += QStringView(text_).sliced(from);
     return text;
+}
+
+QString ExactText::verdict() const
+{
+    if (verdictAt_ < 0 || verdictAt_ == text_.size())
+        return QString();
+    // "\n", the line, "\n"
+    return text_.sliced(verdictAt_ + 1, text_.size() - verdictAt_ - 2);
 }

@@ -61,6 +61,11 @@ public:
     // longer than LongText characters.
     QString shown() const;
 
+    // The verdict line without its line feed, which ends both whole() and
+    // shown() after an empty line; empty when the text has none. Meaningful
+    // once complete().
+    QString verdict() const;
+
 private:
     // Where a matrix's rows lie in the text; empty for one not there.
     struct Rows {
@@ -87,4 +92,5 @@ private:
     bool singular_ = false;
     int differing_ = 0;
     QString reportedText_, exactText_; // scratch for the comparison
+    qsizetype verdictAt_ = -1;         // where the verdict's paragraph begins, once ended
 };

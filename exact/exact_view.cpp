@@ -1,7 +1,5 @@
 #include "exact/exact_view.h"
 
-#include <algorithm>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -27,8 +24,14 @@ QPushButton *Button(const QString &caption, const QString &name)
 } // namespace
 
 ExactView::ExactView(QWidget *owner, const ExactRequest &request, const QString &helperPath)
+    : ExactView(owner, request, ExactHelperSearch{helperPath, {}})
+{
+}
+
+ExactView::ExactView(QWidget *owner, const ExactRequest &request, const ExactHelperSearch &helper)
     : QDialog(owner)
     , run_(request, DecimalSeparator())
+    , helper_(helper)
 {
     const QString title = QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
     setWindowTitle(title);
@@ -58,23 +61,43 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const QString 
     view_ = new QPlainTextEdit;
     view_->setObjectName(QStringLiteral("text"));
     view_->setReadOnly(true);
+    // A caret that the keys move, so that a screen reader reads the line
+    // at it.
+    view_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    view_->setTabChangesFocus(true);
     // A row of the matrix stays one line; the view scrolls sideways.
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setAccessibleName(title);
 
+    // The verdict is one long sentence: it wraps, apart from the rows.
+    verdict_ = new QLabel;
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    verdict_->setFocusPolicy(Qt::StrongFocus);
+    verdict_->hide();
+    auto *textPage = new QWidget;
+    auto *textLayout = new QVBoxLayout(textPage);
+    textLayout->setContentsMargins(QMargins());
+    textLayout->addWidget(view_);
+    textLayout->addWidget(verdict_);
+
     message_ = new QLabel;
     message_->setObjectName(QStringLiteral("message"));
+    message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     pages_ = new QStackedWidget;
     pages_->addWidget(workingPage);
-    pages_->addWidget(view_);
+    pages_->addWidget(textPage);
     pages_->addWidget(message_);
 
+    // Enter presses the focused button, as every button of a dialog is an
+    // auto-default one; elsewhere it presses the default, Zamknij.
     copy_ = Button(QStringLiteral("&Kopiuj"), QStringLiteral("copy"));
     copy_->setEnabled(false);
-    copy_->setAutoDefault(false);
     close_ = Button(QStringLiteral("&Zamknij"), QStringLiteral("close"));
     close_->hide();
     auto *buttons = new QHBoxLayout;
@@ -86,6 +109,9 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const QString 
     layout->addWidget(pages_);
     layout->addLayout(buttons);
     resize(720, 480);
+    setTabOrder(view_, verdict_);
+    setTabOrder(verdict_, copy_);
+    setTabOrder(copy_, close_);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(copy_, &QPushButton::clicked, this, &ExactView::Copy);
@@ -94,16 +120,26 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const QString 
     connect(&run_, &ExactRun::finished, this, &ExactView::ShowText);
     connect(&run_, &ExactRun::failed, this, &ExactView::ShowFailure);
     delay_.setSingleShot(true);
+    delay_.setTimerType(Qt::PreciseTimer); // a coarse one may fire 5 % early
     connect(&delay_, &QTimer::timeout, this, &ExactView::ShowWorking);
 
     delay_.start(ProgressDelay);
-    run_.start(helperPath);
+    QMetaObject::invokeMethod(this, &ExactView::Start, Qt::QueuedConnection);
 }
 
 ExactView::~ExactView() = default;
 
+void ExactView::Start()
+{
+    if (!starting_)
+        return;
+    starting_ = false;
+    run_.start(helper_.path);
+}
+
 void ExactView::done(int result)
 {
+    starting_ = false;
     run_.cancel();
     delay_.stop();
     QDialog::done(result);
@@ -129,39 +165,37 @@ void ExactView::ShowProgress(int read, int expected)
 void ExactView::ShowText()
 {
     delay_.stop();
-    const QString shown = run_.text().shown();
-    view_->setPlainText(shown);
-    FitLastLine(shown);
-    pages_->setCurrentWidget(view_);
+    const ExactText &text = run_.text();
+    const QString verdict = text.verdict();
+    QString shown = text.shown();
+    if (!verdict.isEmpty())
+        shown.chop(1 + verdict.size() + 1); // the empty line, the verdict and its line feed
+    verdict_->setText(verdict);
+    verdict_->setVisible(!verdict.isEmpty());
+    pages_->setCurrentWidget(view_->parentWidget());
     copy_->setEnabled(true);
     close_->show();
     close_->setDefault(true);
+    // The focus before the text: a screen reader that hears of the caret
+    // first takes the text for the focus unannounced, and then reads nothing
+    // when the focus comes.
     view_->setFocus();
+    view_->setPlainText(shown); // the caret at its start
     emit ready();
-}
-
-void ExactView::FitLastLine(const QString &shown)
-{
-    // The last line, the verdict, is one long sentence: wide enough to read
-    // it whole without scrolling, where the screen has room. Matrix rows may
-    // be any length; they scroll.
-    const QString last = shown.section(QLatin1Char('\n'), -2, -2);
-    const int needed = view_->fontMetrics().horizontalAdvance(last) + 2 * int(view_->document()->documentMargin()) + 4;
-    const int wider = needed - view_->viewport()->width();
-    if (wider <= 0)
-        return;
-    const QRect room = screen()->availableGeometry();
-    const int width = std::min(this->width() + wider, room.width() * 9 / 10);
-    if (width > this->width())
-        resize(width, height());
 }
 
 void ExactView::ShowFailure(ExactRun::Failure failure)
 {
     delay_.stop();
-    message_->setText(failure == ExactRun::Failure::NotStarted
-                          ? QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.")
-                          : QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem."));
+    QString sentence;
+    if (failure == ExactRun::Failure::NotStarted) {
+        sentence = QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.");
+        if (!helper_.tried.isEmpty())
+            sentence += QStringLiteral("\nSzukano: ") + helper_.tried.join(QStringLiteral("; "));
+    } else {
+        sentence = QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
+    }
+    message_->setText(sentence);
     pages_->setCurrentWidget(message_);
     close_->show();
     close_->setDefault(true);
@@ -174,9 +208,9 @@ void ExactView::Copy()
     QGuiApplication::clipboard()->setText(run_.text().whole());
 }
 
-void ShowExactView(QWidget *owner, const ExactRequest &request, const QString &helperPath)
+void ShowExactView(QWidget *owner, const ExactRequest &request, const ExactHelperSearch &helper)
 {
-    ExactView view(owner, request, helperPath);
+    ExactView view(owner, request, helper);
     view.exec();
 }
 

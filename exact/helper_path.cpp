@@ -4,19 +4,23 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString ExactHelperPath(const QString &programDir)
+ExactHelperSearch ExactHelperPath(const QString &programDir)
 {
     const QString name = QStringLiteral("macierz-odwrotna-exact");
     const QDir dir(programDir);
+    ExactHelperSearch search;
     for (const QString &candidate : {name, QStringLiteral("../lib/macierz-odwrotna/") + name}) {
         const QFileInfo file(dir.filePath(candidate));
-        if (file.isFile() && file.isExecutable())
-            return QDir::cleanPath(file.absoluteFilePath());
+        search.tried << QDir::cleanPath(file.absoluteFilePath());
+        if (file.isFile() && file.isExecutable()) {
+            search.path = search.tried.last();
+            break;
+        }
     }
-    return QString();
+    return search;
 }
 
-QString ExactHelperPath()
+ExactHelperSearch ExactHelperPath()
 {
     return ExactHelperPath(QCoreApplication::applicationDirPath());
 }

@@ -1,22 +1,28 @@
-// The exact view's dialog: its title, buttons and states, Kopiuj, Escape
-// and closing, the text that a screen reader gets, the short form, a helper
+// The exact view's dialog: its title, buttons and states, the progress
+// page, Kopiuj, Enter, Escape and closing, the verdict apart from the text,
+// the width, what a screen reader gets and hears, the short form, a helper
 // that cannot run, cancelling the largest input, and where the program
 // finds the helper.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -28,6 +34,9 @@
 namespace {
 
 const QString Title = QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
+const QString Example1Verdict = QStringLiteral("Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
+                                               "zaokrąglonych do 3 miejsc po przecinku: 0 z 9.");
+const QString NotStarted = QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.");
 
 ExactRequest Example1()
 {
@@ -55,14 +64,92 @@ QPlainTextEdit *TextView(const ExactView &view)
     return view.findChild<QPlainTextEdit *>(QStringLiteral("text"));
 }
 
-// Waits for the text or the sentence, which a helper that cannot start
-// gives at once.
-bool WaitReady(ExactView &view)
+QLabel *VerdictLabel(const ExactView &view)
 {
-    if (!view.working())
-        return true;
-    QSignalSpy ready(&view, &ExactView::ready);
-    return ready.wait(120'000);
+    return view.findChild<QLabel *>(QStringLiteral("verdict"));
+}
+
+QLabel *Message(const ExactView &view)
+{
+    return view.findChild<QLabel *>(QStringLiteral("message"));
+}
+
+// Waits for the text or the sentence: `ready` is the view's ready(), heard
+// from right after its constructor.
+bool WaitReady(QSignalSpy &ready)
+{
+    return !ready.isEmpty() || ready.wait(120'000);
+}
+
+// A stand-in helper in `dir` that runs the real one and passes its answer
+// on a line at a time, a pause before each.
+QString SlowHelper(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("slow-helper"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\n'" + exact_fixture::HelperPath().toUtf8()
+                 + "' | while IFS= read -r line; do sleep 0.05; printf '%s\\n' \"$line\"; done\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return path;
+}
+
+// When a widget is first shown, on a clock started with it.
+class ShowClock : public QObject {
+public:
+    explicit ShowClock(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        clock_.start();
+    }
+    qint64 firstShown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && shown_ < 0)
+            shown_ = clock_.elapsed();
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    qint64 shown_ = -1;
+};
+
+// The text that a text view held when it first took the focus.
+class FocusWatch : public QObject {
+public:
+    explicit FocusWatch(QPlainTextEdit *view) { view->installEventFilter(this); }
+    const QString &textAtFocus() const { return text_; }
+    bool focused() const { return focused_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && !focused_) {
+            focused_ = true;
+            text_ = static_cast<QPlainTextEdit *>(watched)->toPlainText();
+        }
+        return false;
+    }
+
+private:
+    bool focused_ = false;
+    QString text_;
+};
+
+// The caret that a screen reader reads at: the text interface's.
+int Caret(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->textInterface()->cursorPosition();
+}
+
+bool Focused(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->state().focused;
 }
 
 // The processes whose parent is this one: the helpers still there.
@@ -125,13 +212,22 @@ private slots:
     void initTestCase();
     void cleanupTestCase() { delete owner; }
     void whileWorkingAndAfter();
+    void progressPage();
+    void progressCounts();
     void copy();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void closing_data();
     void closing();
+    void keepsItsWidth_data();
+    void keepsItsWidth();
     void accessibleText();
+    void screenReader();
     void shortForm();
     void helperFails_data();
     void helperFails();
+    void helperNotStarted_data();
+    void helperNotStarted();
     void cancel_data();
     void cancel();
     void modalOverOwner();
@@ -151,39 +247,148 @@ void TestExactView::initTestCase()
 }
 
 // At first Kopiuj is disabled and nothing else shows; with the answer come
-// the text, Kopiuj and Zamknij.
+// the text without its verdict, the verdict under it, Kopiuj and Zamknij,
+// and the focus goes to the text with the caret at its start.
 void TestExactView::whileWorkingAndAfter()
 {
     ExactView view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
     view.show();
     QCOMPARE(view.windowTitle(), Title);
     QCOMPARE(view.parentWidget(), owner);
     QCOMPARE(Button(view, "copy")->text(), QStringLiteral("&Kopiuj"));
     QCOMPARE(Button(view, "close")->text(), QStringLiteral("&Zamknij"));
     QCOMPARE(Button(view, "cancel")->text(), QStringLiteral("&Anuluj"));
+    QVERIFY(view.working());
     QVERIFY(!Button(view, "copy")->isEnabled());
     QVERIFY(!Button(view, "close")->isVisible());
     QVERIFY(!Button(view, "cancel")->isVisible());
 
-    QVERIFY(WaitReady(view));
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(WaitReady(ready));
+    QCOMPARE(ready.count(), 1);
     QVERIFY(!view.working());
-    QCOMPARE(TextView(view)->toPlainText(), Example1ExactText);
+    QCOMPARE(TextView(view)->toPlainText(), Example1ExactMatrices);
+    QCOMPARE(VerdictLabel(view)->text(), Example1Verdict);
     QVERIFY(TextView(view)->isVisible());
+    QVERIFY(VerdictLabel(view)->isVisible());
     QVERIFY(TextView(view)->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), TextView(view));
+    QCOMPARE(TextView(view)->textCursor().position(), 0);
     QVERIFY(Button(view, "copy")->isEnabled());
     QVERIFY(Button(view, "close")->isVisible());
     QVERIFY(!Button(view, "cancel")->isVisible());
+}
+
+// A helper that answers slowly: "Liczę…" with its bar and Anuluj show, but
+// not before ProgressDelay.
+void TestExactView::progressPage()
+{
+    QTemporaryDir dir;
+    const QString helper = SlowHelper(dir);
+    QVERIFY(!helper.isEmpty());
+    ExactView view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactView::ready);
+    auto *working = view.findChild<QLabel *>(QStringLiteral("working"));
+    const ShowClock clock(working->parentWidget()); // the page under the blank one
+    view.show();
+    QVERIFY(!working->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(working->isVisible(), 10'000);
+    QVERIFY2(clock.firstShown() >= ExactView::ProgressDelay, qPrintable(QString::number(clock.firstShown())));
+    QVERIFY(view.working());
+    QCOMPARE(working->text(), QStringLiteral("Liczę…"));
+    QVERIFY(view.findChild<QProgressBar *>(QStringLiteral("progress"))->isVisible());
+    QVERIFY(Button(view, "cancel")->isVisible());
+    QVERIFY(WaitReady(ready));
+    QCOMPARE(TextView(view)->toPlainText(), Example1ExactMatrices);
+    QVERIFY(!working->isVisible());
+}
+
+// The bar is busy until the first element comes, then counts each as it
+// comes, up to all that the answer holds.
+void TestExactView::progressCounts()
+{
+    QTemporaryDir dir;
+    const QString helper = SlowHelper(dir);
+    QVERIFY(!helper.isEmpty());
+    ExactView view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactView::ready);
+    auto *bar = view.findChild<QProgressBar *>(QStringLiteral("progress"));
+    QCOMPARE(bar->maximum(), 0);
+    QList<int> counts;
+    bool barAgrees = true;
+    // After the view's own slot, which moves the bar.
+    connect(&view.run(), &ExactRun::progressed, this, [&](int read, int expected) {
+        if (read == 0 || expected == 0) {
+            barAgrees = barAgrees && bar->maximum() == 0;
+            return;
+        }
+        barAgrees = barAgrees && bar->value() == read && bar->maximum() == expected;
+        counts << read;
+    });
+    view.show();
+    QVERIFY(WaitReady(ready));
+    QVERIFY(barAgrees);
+    const int all = view.run().text().elementsExpected();
+    QVERIFY(all > 0);
+    QCOMPARE(bar->maximum(), all);
+    QVERIFY(!counts.isEmpty());
+    QCOMPARE(counts.last(), all);
+    QVERIFY(std::is_sorted(counts.cbegin(), counts.cend()));
+    // A line at a time: most counts are seen on their way.
+    QVERIFY2(QSet<int>(counts.cbegin(), counts.cend()).size() > all / 2, qPrintable(QString::number(counts.size())));
 }
 
 void TestExactView::copy()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ExactView view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
     view.show();
-    QVERIFY(WaitReady(view));
+    QVERIFY(WaitReady(ready));
     QTest::mouseClick(Button(view, "copy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Example1ExactText);
     QVERIFY(view.isVisible());
+}
+
+void TestExactView::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("tabs"); // from the text
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("copies");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Kopiuj, Return") << 2 << "copy" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Kopiuj, keypad Enter") << 2 << "copy" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Zamknij") << 3 << "close" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("in the text: Zamknij") << 0 << "text" << int(Qt::Key_Return) << false << true;
+}
+
+// As in the main window. Anuluj's own row is among cancel's.
+void TestExactView::enterPressesTheFocusedButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(bool, copies);
+    QFETCH(bool, closes);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ExactView view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(WaitReady(ready));
+    QSignalSpy finished(&view, &QDialog::finished);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copies ? Example1ExactText : QStringLiteral("before"));
+    QCOMPARE(finished.count(), closes ? 1 : 0);
+    QCOMPARE(view.isVisible(), !closes);
 }
 
 void TestExactView::closing_data()
@@ -191,6 +396,7 @@ void TestExactView::closing_data()
     QTest::addColumn<QString>("how");
 
     QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Escape in the text, at its caret") << "Escape in the text";
     QTest::newRow("Zamknij") << "Zamknij";
     QTest::newRow("Alt+Z") << "Alt+Z";
     QTest::newRow("the window's close") << "close";
@@ -201,51 +407,163 @@ void TestExactView::closing()
     QFETCH(QString, how);
 
     ExactView view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
     view.show();
     QVERIFY(QTest::qWaitForWindowActive(&view));
-    QVERIFY(WaitReady(view));
+    QVERIFY(WaitReady(ready));
     QSignalSpy finished(&view, &QDialog::finished);
-    if (how == "Escape")
+    if (how == "Escape") {
         QTest::keyClick(&view, Qt::Key_Escape);
-    else if (how == "Zamknij")
+    } else if (how == "Escape in the text") {
+        QCOMPARE(QApplication::focusWidget(), TextView(view));
+        QTest::keyClick(TextView(view), Qt::Key_Down);
+        QVERIFY(TextView(view)->textCursor().position() > 0);
+        QTest::keyClick(TextView(view), Qt::Key_Escape);
+    } else if (how == "Zamknij") {
         QTest::mouseClick(Button(view, "close"), Qt::LeftButton);
-    else if (how == "Alt+Z")
+    } else if (how == "Alt+Z") {
         QTest::keyClick(&view, Qt::Key_Z, Qt::AltModifier);
-    else
+    } else {
         view.close();
+    }
     // A button's shortcut clicks it as the mouse would, a moment later.
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!view.isVisible());
 }
 
-// A screen reader gets the whole shown text, by its value and through the
-// text interface, and the view is named by the title.
+void TestExactView::keepsItsWidth_data()
+{
+    QTest::addColumn<ExactRequest>("request");
+    QTest::addColumn<bool>("verdict");
+
+    ExactRequest notRun = exact_fixture::ProgramRequest(2, {3, 1, 5, 2});
+    notRun.inversion = ExactRequest::Inversion::NotRun;
+    ExactRequest longRowsSingular = Huge(3);
+    longRowsSingular.inversion = ExactRequest::Inversion::Singular;
+    QTest::newRow("Example 1: a verdict") << Example1() << true;
+    QTest::newRow("not inverted: no verdict") << notRun << false;
+    QTest::newRow("rows of 900 digits, no verdict") << Huge(3) << false;
+    QTest::newRow("rows of 900 digits, a verdict") << longRowsSingular << true;
+}
+
+// The dialog stays as wide as it opened, the rows scroll sideways, and the
+// verdict wraps: at the width it opened and at a narrow one, all of it shows
+// inside the dialog.
+void TestExactView::keepsItsWidth()
+{
+    QFETCH(ExactRequest, request);
+    QFETCH(bool, verdict);
+
+    ExactView view(owner, request, exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int opened = view.width();
+    QVERIFY(opened <= view.screen()->availableGeometry().width());
+    QVERIFY(WaitReady(ready));
+    QTest::qWait(50); // any resize the text would bring
+    QCOMPARE(view.width(), opened);
+    QCOMPARE(TextView(view)->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QLabel *label = VerdictLabel(view);
+    QCOMPARE(label->isVisible(), verdict);
+    QCOMPARE(label->text().isEmpty(), !verdict);
+    if (request.order == 3 && request.entered[0] != -1) // the long rows
+        QVERIFY(TextView(view)->horizontalScrollBar()->maximum() > 0);
+    if (!verdict)
+        return;
+
+    for (const int width : {opened, 300}) {
+        view.resize(width, view.height());
+        QTRY_COMPARE(view.width(), width);
+        QCoreApplication::processEvents();
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(view.rect().contains(QRect(label->mapTo(&view, QPoint(0, 0)), label->size())));
+    }
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width()); // at 300, it must wrap
+}
+
+// A screen reader gets the text without its verdict by the view's value and
+// through its text interface, the view named by the title, and the verdict
+// as the label's name: together, the whole text.
 void TestExactView::accessibleText()
 {
     ExactView view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
     view.show();
-    QVERIFY(WaitReady(view));
+    QVERIFY(WaitReady(ready));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(TextView(view));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), Title);
-    QCOMPARE(accessible->text(QAccessible::Value), Example1ExactText);
+    QCOMPARE(accessible->text(QAccessible::Value), Example1ExactMatrices);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), Example1ExactText);
+    QCOMPARE(text->text(0, text->characterCount()), Example1ExactMatrices);
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(VerdictLabel(view));
+    QVERIFY(label);
+    QCOMPARE(label->text(QAccessible::Name), Example1Verdict);
+    QCOMPARE(accessible->text(QAccessible::Value) + '\n' + label->text(QAccessible::Name) + '\n', Example1ExactText);
+}
+
+// What a screen reader finds through the accessible interfaces: the focus
+// on the text when it arrives (given before the text), the caret at its start and where the arrows
+// and Home and End move it, and from the text, Tab to the verdict.
+void TestExactView::screenReader()
+{
+    QTemporaryDir dir;
+    const QString helper = SlowHelper(dir); // the text comes to an active window
+    QVERIFY(!helper.isEmpty());
+    ExactView view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactView::ready);
+    QPlainTextEdit *text = TextView(view);
+    const FocusWatch watch(text);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(view.working());
+    QVERIFY(WaitReady(ready));
+    QVERIFY(Focused(text));
+    QCOMPARE(Caret(text), 0);
+    // The focus first, then the text and its caret: a reader told of the
+    // caret before the focus announces neither.
+    QVERIFY(watch.focused());
+    QCOMPARE(watch.textAtFocus(), QString());
+
+    const int firstLine = int(Example1ExactMatrices.indexOf('\n')) + 1;
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(Caret(text), firstLine);
+    QTest::keyClick(text, Qt::Key_Up);
+    QCOMPARE(Caret(text), 0);
+    QTest::keyClick(text, Qt::Key_End);
+    QCOMPARE(Caret(text), firstLine - 1);
+    QTest::keyClick(text, Qt::Key_Right);
+    QCOMPARE(Caret(text), firstLine);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(Caret(text), int(Example1ExactMatrices.size()));
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(Caret(text), 0);
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    QLabel *label = VerdictLabel(view);
+    QVERIFY(Focused(label));
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), Example1Verdict);
+    QTest::keyClick(label, Qt::Key_Tab);
+    QVERIFY(Focused(Button(view, "copy")));
 }
 
 // Order 30 with 309-digit elements: the adjugate's rows run to millions of
-// characters, the entered matrix's to 280,000.
+// characters, the entered matrix's to 280,000. Not inverted: no verdict.
 void TestExactView::shortForm()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ExactView view(owner, Huge(30), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactView::ready);
     view.show();
-    QVERIFY(WaitReady(view));
+    QVERIFY(WaitReady(ready));
     const QString whole = view.run().text().whole();
     QVERIFY(whole.size() > ExactText::LongText);
     const QString shown = TextView(view)->toPlainText();
     QCOMPARE(shown, ShortFormOf(whole));
+    QVERIFY(!VerdictLabel(view)->isVisible());
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(TextView(view));
     QCOMPARE(accessible->text(QAccessible::Value), shown);
     QTest::mouseClick(Button(view, "copy"), Qt::LeftButton);
@@ -257,31 +575,75 @@ void TestExactView::helperFails_data()
     QTest::addColumn<QString>("helper");
     QTest::addColumn<QString>("sentence");
 
-    const QString notStarted = QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.");
     const QString broken = QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
-    QTest::newRow("no path") << "" << notStarted;
-    QTest::newRow("missing") << QDir::temp().filePath(QStringLiteral("no-such-helper")) << notStarted;
-    QTest::newRow("not executable") << QFINDTESTDATA("tst_exact_view.cpp") << notStarted;
+    QTest::newRow("no path") << "" << NotStarted;
+    QTest::newRow("missing") << QDir::temp().filePath(QStringLiteral("no-such-helper")) << NotStarted;
+    QTest::newRow("not executable") << QFINDTESTDATA("tst_exact_view.cpp") << NotStarted;
     QTest::newRow("ends at once") << "/bin/true" << broken;
     QTest::newRow("fails") << "/bin/false" << broken;
     QTest::newRow("answers nonsense") << "/bin/cat" << broken;
 }
 
-// One sentence in place of the text; there is nothing to copy.
+// One sentence in place of the text, which ready() announces to whoever
+// connected right after the constructor, also when it comes at once; there
+// is nothing to copy. A helper given by its path, not searched for, names
+// no places.
 void TestExactView::helperFails()
 {
     QFETCH(QString, helper);
     QFETCH(QString, sentence);
 
     ExactView view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactView::ready);
     view.show();
-    QVERIFY(WaitReady(view));
-    const QLabel *message = view.findChild<QLabel *>(QStringLiteral("message"));
-    QCOMPARE(message->text(), sentence);
-    QVERIFY(message->isVisible());
+    QVERIFY(WaitReady(ready));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(Message(view)->text(), sentence);
+    QVERIFY(Message(view)->isVisible());
     QVERIFY(!TextView(view)->isVisible());
     QVERIFY(!Button(view, "copy")->isEnabled());
     QVERIFY(Button(view, "close")->isVisible());
+    QCOMPARE(ChildProcesses(), 0);
+}
+
+void TestExactView::helperNotStarted_data()
+{
+    QTest::addColumn<QStringList>("present"); // executable files that cannot run, relative to the prefix
+    QTest::addColumn<QStringList>("named");
+
+    const QString beside = QStringLiteral("bin/macierz-odwrotna-exact");
+    const QString installed = QStringLiteral("lib/macierz-odwrotna/macierz-odwrotna-exact");
+    QTest::newRow("none found") << QStringList() << QStringList{beside, installed};
+    QTest::newRow("the installed one cannot run") << QStringList{installed} << QStringList{beside, installed};
+    QTest::newRow("the one beside cannot run") << QStringList{beside} << QStringList{beside};
+}
+
+// A helper searched for and not started: the sentence, then the files
+// tried, up to the one that would not run.
+void TestExactView::helperNotStarted()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, named);
+
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("lib/macierz-odwrotna")));
+    for (const QString &file : present) {
+        QFile helper(prefix.filePath(file)); // empty: no program the system can run
+        QVERIFY(helper.open(QIODevice::WriteOnly));
+        QVERIFY(helper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QStringList places;
+    for (const QString &file : named)
+        places << prefix.filePath(file);
+
+    ExactView view(owner, Example1(), ExactHelperPath(prefix.filePath(QStringLiteral("bin"))));
+    QSignalSpy ready(&view, &ExactView::ready);
+    view.show();
+    QVERIFY(WaitReady(ready));
+    QCOMPARE(Message(view)->text(), NotStarted + QStringLiteral("\nSzukano: ") + places.join(QStringLiteral("; ")));
+    QVERIFY(Message(view)->isVisible());
     QCOMPARE(ChildProcesses(), 0);
 }
 
@@ -289,9 +651,11 @@ void TestExactView::cancel_data()
 {
     QTest::addColumn<QString>("how");
 
+    QTest::newRow("Escape before it starts") << "Escape before";
     QTest::newRow("Escape at once") << "Escape";
     QTest::newRow("closed at once") << "close";
     QTest::newRow("Anuluj under Liczę…") << "Anuluj";
+    QTest::newRow("Enter on Anuluj") << "Enter";
 }
 
 // The largest input: the helper is killed, nothing of it stays, and the
@@ -303,15 +667,20 @@ void TestExactView::cancel()
     ExactView view(owner, Huge(50), exact_fixture::HelperPath());
     view.show();
     QVERIFY(view.working());
-    const qint64 helper = view.run().helperProcessId();
-    QVERIFY(helper > 0);
-    QCOMPARE(ChildProcesses(), 1);
     QSignalSpy finished(&view, &QDialog::finished);
+    qint64 helper = 0;
+    if (how == "Escape before") {
+        QTest::keyClick(&view, Qt::Key_Escape);
+    } else {
+        QTRY_VERIFY(view.run().helperProcessId() > 0);
+        helper = view.run().helperProcessId();
+        QCOMPARE(ChildProcesses(), 1);
+    }
     if (how == "Escape") {
         QTest::keyClick(&view, Qt::Key_Escape);
     } else if (how == "close") {
         view.close();
-    } else {
+    } else if (how == "Anuluj" || how == "Enter") {
         QPushButton *cancel = Button(view, "cancel");
         QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 10'000);
         const QLabel *working = view.findChild<QLabel *>(QStringLiteral("working"));
@@ -320,14 +689,24 @@ void TestExactView::cancel()
         QVERIFY(view.findChild<QProgressBar *>(QStringLiteral("progress"))->isVisible());
         QVERIFY(!Button(view, "copy")->isEnabled());
         QVERIFY(!Button(view, "close")->isVisible());
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        if (how == "Anuluj") {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(&view));
+            if (QApplication::focusWidget() != cancel)
+                QTest::keyClick(&view, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), cancel);
+            QTest::keyClick(cancel, Qt::Key_Return);
+        }
     }
     QCOMPARE(finished.count(), 1);
     QVERIFY(!view.isVisible());
     QVERIFY(!view.working());
-    QCOMPARE(ChildProcesses(), 0);
-    QVERIFY(::kill(static_cast<pid_t>(helper), 0) == -1 && errno == ESRCH);
     QVERIFY(Answering());
+    QCOMPARE(ChildProcesses(), 0);
+    QCOMPARE(view.run().helperProcessId(), 0);
+    if (helper > 0)
+        QVERIFY(::kill(static_cast<pid_t>(helper), 0) == -1 && errno == ESRCH);
     QVERIFY(owner->isVisible());
 }
 
@@ -345,34 +724,43 @@ void TestExactView::modalOverOwner()
         modal = box->isModal();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    ShowExactView(owner, Example1(), exact_fixture::HelperPath());
+    ShowExactView(owner, Example1(), ExactHelperSearch{exact_fixture::HelperPath(), {}});
     QCOMPARE(title, Title);
     QCOMPARE(parent, owner);
     QVERIFY(modal);
     QCOMPARE(ChildProcesses(), 0);
 }
 
-// Beside the program in the build tree, else where `make install` puts it.
+// Beside the program in the build tree, else where `make install` puts it;
+// the places tried named absolute and clean, in order, up to the one found.
 void TestExactView::helperPath_data()
 {
-    QTest::addColumn<QStringList>("executables"); // relative to the prefix
-    QTest::addColumn<QStringList>("others");      // present, not executable
+    QTest::addColumn<QString>("programDir"); // relative to the prefix
+    QTest::addColumn<QStringList>("executables");
+    QTest::addColumn<QStringList>("others"); // present, not executable
     QTest::addColumn<QString>("found");
+    QTest::addColumn<QStringList>("tried");
 
     const QString beside = QStringLiteral("bin/macierz-odwrotna-exact");
     const QString installed = QStringLiteral("lib/macierz-odwrotna/macierz-odwrotna-exact");
-    QTest::newRow("beside the program") << QStringList{beside} << QStringList() << beside;
-    QTest::newRow("installed") << QStringList{installed} << QStringList() << installed;
-    QTest::newRow("both: beside first") << QStringList{beside, installed} << QStringList() << beside;
-    QTest::newRow("beside, not executable") << QStringList{installed} << QStringList{beside} << installed;
-    QTest::newRow("neither") << QStringList() << QStringList{beside, installed} << "";
+    const QStringList both{beside, installed};
+    QTest::newRow("beside the program") << "bin" << QStringList{beside} << QStringList() << beside
+                                        << QStringList{beside};
+    QTest::newRow("installed") << "bin" << QStringList{installed} << QStringList() << installed << both;
+    QTest::newRow("both: beside first") << "bin" << both << QStringList() << beside << QStringList{beside};
+    QTest::newRow("beside, not executable")
+        << "bin" << QStringList{installed} << QStringList{beside} << installed << both;
+    QTest::newRow("neither") << "bin" << QStringList() << both << "" << both;
+    QTest::newRow("a directory spelled roundabout") << "lib/../bin/." << QStringList() << QStringList() << "" << both;
 }
 
 void TestExactView::helperPath()
 {
+    QFETCH(QString, programDir);
     QFETCH(QStringList, executables);
     QFETCH(QStringList, others);
     QFETCH(QString, found);
+    QFETCH(QStringList, tried);
 
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
@@ -384,8 +772,12 @@ void TestExactView::helperPath()
         const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner;
         QVERIFY(helper.setPermissions(executables.contains(file) ? readable | QFile::ExeOwner : readable));
     }
-    QCOMPARE(ExactHelperPath(prefix.filePath(QStringLiteral("bin"))),
-             found.isEmpty() ? QString() : prefix.filePath(found));
+    QStringList places;
+    for (const QString &file : tried)
+        places << prefix.filePath(file);
+    const ExactHelperSearch search = ExactHelperPath(prefix.path() + '/' + programDir);
+    QCOMPARE(search.path, found.isEmpty() ? QString() : prefix.filePath(found));
+    QCOMPARE(search.tried, places);
 }
 
 QTEST_MAIN(TestExactView)

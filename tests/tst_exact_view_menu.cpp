@@ -1,10 +1,14 @@
 // The exact view's item in the editor's context menu: where the menu opens,
-// when the item can be chosen, and which matrix and verdict the view is
-// given. Runs in a process of its own: nothing may have been read before.
+// when the item can be chosen, which matrix and verdict the view is given,
+// and the view's text from Compute on. Runs in a process of its own:
+// nothing may have been read before.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +17,9 @@
 
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
+#include "exact/exact_view.h"
 #include "platform/app_dir.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -63,6 +69,8 @@ private slots:
     void whatTheViewIsGiven_data();
     void whatTheViewIsGiven();
     void choosingItOpensTheView();
+    void computeThenTheView_data();
+    void computeThenTheView();
 
 private:
     QTemporaryDir dir_;
@@ -176,6 +184,66 @@ void TestExactViewMenu::choosingItOpensTheView()
     QCOMPARE(title, QStringLiteral("Macierz odwrotna w ułamkach zwykłych"));
     QCOMPARE(owner, Form2);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestExactViewMenu::computeThenTheView_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("path"); // in the test's directory; empty: none
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Example 1: inverted") << "3" << Example1Rows << "wynik.txt" << Example1ExactText;
+    QTest::newRow("found singular") << "2"
+                                    << "1,2\n2,4"
+                                    << "wynik.txt"
+                                    << "Macierz stopnia 2:\n1, 2\n2, 4\n\nWyznacznik: 0\n\n"
+                                       "Macierz jest osobliwa: jej wyznacznik wynosi 0.\n";
+    QTest::newRow("a path box: not inverted")
+        << "2"
+        << "3,1\n5,2"
+        << ""
+        << "Macierz stopnia 2:\n3, 1\n5, 2\n\nWyznacznik: 1\n\nMacierz odwrotna:\n2, -1\n-5, 3\n\n"
+           "Macierz odwrotna = 1/1 · macierz dołączona:\n2, -1\n-5, 3\n";
+}
+
+// From end to end: Compute in the window, then the item, and the view's
+// whole text, which its text and verdict show, is the exact text of what
+// the command read and how its inversion ended. The helper lies beside the
+// test, as beside the program.
+void TestExactViewMenu::computeThenTheView()
+{
+    QFETCH(QString, order);
+    QFETCH(QString, rows);
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+
+    Form2->Edit2->setText(path.isEmpty() ? QString() : dir_.filePath(path));
+    RunCompute(order, rows);
+
+    QString whole = QStringLiteral("<no view>");
+    QString shown;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *view = qobject_cast<ExactView *>(QApplication::activeModalWidget());
+        if (!view || (view->working() && waited.elapsed() < 60'000))
+            return;
+        poll.stop();
+        whole = view->run().text().whole();
+        shown = view->findChild<QPlainTextEdit *>(QStringLiteral("text"))->toPlainText();
+        const QLabel *verdict = view->findChild<QLabel *>(QStringLiteral("verdict"));
+        if (verdict->isVisible())
+            shown += QLatin1Char('\n') + verdict->text() + QLatin1Char('\n');
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    poll.start(20);
+    Form2->Memo1->setFocus();
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, true);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(whole, text);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TestExactViewMenu)
