@@ -52,16 +52,18 @@ void WidenToCaption(QWidget *control)
 }
 
 // A small or scaled screen would cut off the right and the bottom, with
-// Compute and Close; the frame's size is Qt's estimate before the window is
-// mapped.
-void KeepOnScreen(QWidget *window)
+// Compute and Close: the frame, which wants to stand at `wanted`, is moved
+// left and up as far as it must. Before the window is mapped the platform may
+// not know the frame's margins yet (X11 learns them once the window manager
+// has framed the window) and gives none.
+void KeepOnScreen(QWidget *window, QPoint wanted)
 {
-    const QScreen *screen = QGuiApplication::screenAt(FirstPosition);
+    const QScreen *screen = QGuiApplication::screenAt(wanted);
     if (!screen)
         screen = window->screen();
     const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    const QPoint place = PlaceOnScreen(FirstPosition, window->size().grownBy(frame), screen->availableGeometry());
-    if (place != FirstPosition)
+    const QPoint place = PlaceOnScreen(wanted, window->size(), frame, screen->availableGeometry());
+    if (place != wanted)
         window->move(place);
 }
 
@@ -116,9 +118,35 @@ void TForm2::showEvent(QShowEvent *event)
     // user's fields must stay as they are then.
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
-        KeepOnScreen(this);
+        KeepOnScreen(this, FirstPosition);
+        framePending_ = true;
+        placedAt_ = geometry().topLeft();
         RunGuarded([this] { FormShow(); });
     }
+}
+
+bool TForm2::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The frame becomes known once the window is mapped: by its first paint
+    // or activation, or a move or resize by the window manager.
+    if (framePending_
+        && (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate || event->type() == QEvent::Move
+            || event->type() == QEvent::Resize))
+        PlaceOnceFramed();
+    return handled;
+}
+
+void TForm2::PlaceOnceFramed()
+{
+    // Not yet while the frame is unknown, nor while the window stands
+    // elsewhere: the window manager reports it inside its new frame, at
+    // (0, 0), while framing it, and a window that the user has moved stays
+    // where they put it.
+    if (frameGeometry() == geometry() || geometry().topLeft() != placedAt_)
+        return;
+    framePending_ = false;
+    KeepOnScreen(this, frameGeometry().topLeft());
 }
 
 void TForm2::changeEvent(QEvent *event)

@@ -28,12 +28,19 @@ public:
     void Memo1ExactView(QObject *Sender);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Places the window again, once, when its frame's margins are known and
+    // it stands where it was first placed.
+    void PlaceOnceFramed();
+
     bool shown_ = false;
+    bool framePending_ = false;
+    QPoint placedAt_; // where the window's inside stood when first placed
 };
 
 // The one window, set when start-up creates it.

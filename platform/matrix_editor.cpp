@@ -1,5 +1,6 @@
 #include "platform/matrix_editor.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -9,9 +10,31 @@
 
 #include "text/pasted_characters.h"
 
+namespace {
+
+// Why an item that works on the matrix last read cannot be chosen yet.
+const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
+
+// Adds an item that works on the matrix that the last Compute command read:
+// it can be chosen once one has been read, and until then its tooltip says
+// why not.
+QAction *AddReadMatrixItem(QMenu *menu, const QString &caption, bool matrixRead)
+{
+    QAction *item = menu->addAction(caption);
+    item->setEnabled(matrixRead);
+    if (!matrixRead)
+        item->setToolTip(NoMatrixReadTip);
+    return item;
+}
+
+} // namespace
+
 MatrixEditor::MatrixEditor(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Where the views of the matrix are; Qt shows it only while the editor is
+    // empty, and it is no part of the text.
+    setPlaceholderText(QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych."));
 }
 
 void MatrixEditor::insertFromMimeData(const QMimeData *source)
@@ -74,10 +97,12 @@ QPoint MatrixEditor::CaretMenuPosition() const
 void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // Qt's own items carry no tooltips; ours say why they cannot be chosen.
+    menu->setToolTipsVisible(true);
     menu->addSeparator();
     // Its letter is one that Qt's Polish items leave free.
-    QAction *exact = menu->addAction(QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…"));
-    exact->setEnabled(exactViewEnabled_);
+    QAction *exact = AddReadMatrixItem(menu.get(), QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…"),
+                                       exactViewEnabled_);
     connect(exact, &QAction::triggered, this, &MatrixEditor::ExactViewRequested);
     menu->exec(globalPosition);
 }

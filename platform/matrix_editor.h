@@ -13,9 +13,11 @@
 // Ctrl+Shift+Z does. The rest of typing is QPlainTextEdit's.
 //
 // Its context menu is Qt's, with one item at its end, after a separator:
-// the exact view of the matrix last read. The menu opens at the mouse
+// the exact view of the matrix last read, whose tooltip says why it cannot
+// be chosen while no matrix has been read. The menu opens at the mouse
 // pointer from the mouse, and at the caret from the keyboard: the Menu key
-// and Shift+F10.
+// and Shift+F10. While the editor is empty, a placeholder text says where
+// the menu is.
 class MatrixEditor : public QPlainTextEdit {
     Q_OBJECT
 

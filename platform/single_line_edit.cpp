@@ -1,5 +1,6 @@
 #include "platform/single_line_edit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -88,6 +89,34 @@ void SingleLineEdit::ReplaceText(const QString &text)
     selectAll();
     insert(text);
     EndUndoStep(this);
+}
+
+void SingleLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // QLineEdit reports its caret, or the text that it selects on Tab, from
+    // this handler, and QWidget reports the focus only after it: a screen
+    // reader (Orca) then takes the caret for a move inside a field that it
+    // already has, and does not announce the field. Reported again after the
+    // focus, the caret and the selection come in the order they happened; a
+    // screen reader keeps the newer of two reports of the same field.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &SingleLineEdit::ReportCaret, Qt::QueuedConnection);
+}
+
+void SingleLineEdit::ReportCaret()
+{
+    if (!hasFocus())
+        return;
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        QAccessibleTextSelectionEvent selection(this, start, start + int(selectedText().size()));
+        selection.setCursorPosition(cursorPosition());
+        QAccessible::updateAccessibility(&selection);
+    } else {
+        QAccessibleTextCursorEvent caret(this, cursorPosition());
+        QAccessible::updateAccessibility(&caret);
+    }
 }
 
 void SingleLineEdit::keyPressEvent(QKeyEvent *event)

@@ -12,6 +12,9 @@
 // break (LF, CR or CR LF), as one undo step, like a paste; with
 // mapsPastedCharacters, mapped by MapPastedCharacters() too. A text that goes in unchanged goes in as
 // QLineEdit puts it; typing is QLineEdit's.
+//
+// Assistive technology hears of the focus before the caret or the selection
+// that the field takes with it.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
     // Whether pasted and dropped minus signs, full-width digits and commas
@@ -37,6 +40,7 @@ public:
     void ReplaceText(const QString &text);
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -44,6 +48,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Tells assistive technology where the caret is and what is selected.
+    void ReportCaret();
+
     // What the field takes of a pasted or dropped text.
     QString Taken(const QString &text) const;
 

@@ -1,13 +1,61 @@
-// What assistive technology is told: each control's name, and the error
-// box's caption and text.
+// What assistive technology is told: each control's name, the error box's
+// caption and text, and the order of the focus and the caret in the fields.
 #include <QAccessible>
+#include <QList>
 #include <QTest>
 #include <QTimer>
+
+#include <QLineEdit>
 
 #include "app/form2.h"
 #include "platform/error_box.h"
 #include "support/expected_texts.h"
 #include "support/window_fixture.h"
+
+// Qt tells assistive technology anything only while the platform has turned
+// accessibility on, which the offscreen platform never does. The switch is
+// Qt's private QPlatformAccessibility::setActive (the one that Qt's own tests
+// use), declared here as Qt 6.4 has it, since the private headers are not
+// installed; focusThenCaret checks that it works.
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility *accessibility() const;
+};
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration *platform_integration;
+};
+
+namespace {
+
+struct Told {
+    QAccessible::Event type;
+    const QObject *object;
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    int cursor = -1;
+};
+
+QList<Told> told;
+
+void RecordTold(QAccessibleEvent *event)
+{
+    Told t{event->type(), event->object()};
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        t.selectionStart = selection->selectionStart();
+        t.selectionEnd = selection->selectionEnd();
+    }
+    if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
+        t.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    told << t;
+}
+
+} // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -17,6 +65,8 @@ private slots:
     void controlNames_data();
     void controlNames();
     void errorBox();
+    void focusThenCaret_data();
+    void focusThenCaret();
 };
 
 void TestAccessibility::controlNames_data()
@@ -67,6 +117,73 @@ void TestAccessibility::errorBox()
     ShowErrorBox(CannotCreateBox);
     QCOMPARE(boxName, QStringLiteral("BŁĄD !!!"));
     QCOMPARE(labelText, CannotCreateBox);
+}
+
+void TestAccessibility::focusThenCaret_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("the order field, empty") << "Memo1"
+                                            << "Edit1"
+                                            << "";
+    QTest::newRow("the order field, 50") << "Memo1"
+                                         << "Edit1"
+                                         << "50";
+    QTest::newRow("the path field") << "Button1"
+                                    << "Edit2"
+                                    << "/tmp/wynik.txt";
+}
+
+// Tab into a field: a screen reader hears of the focus first, then of the
+// caret, or of the whole text selected, so that it announces the field and
+// reads what it holds.
+void TestAccessibility::focusThenCaret()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+
+    QVERIFY(ActivateForm2());
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    auto *edit = qobject_cast<QLineEdit *>(Control(field));
+    edit->setText(text);
+    Control(from)->setFocus();
+    QTRY_VERIFY(Control(from)->hasFocus());
+
+    told.clear();
+    QAccessible::installUpdateHandler(RecordTold);
+    QTest::keyClick(Control(from), Qt::Key_Tab);
+    QVERIFY(edit->hasFocus());
+    const auto isCaret = [](const Told &t) {
+        return t.type == QAccessible::TextCaretMoved || t.type == QAccessible::TextSelectionChanged;
+    };
+    // The caret comes again once the focus has been told.
+    QTRY_VERIFY(!told.isEmpty() && told.last().object == edit && isCaret(told.last()));
+    QTest::qWait(50);
+    QAccessible::installUpdateHandler(nullptr);
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+
+    qsizetype lastFocus = -1;
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        if (told[i].type == QAccessible::Focus && told[i].object == edit)
+            lastFocus = i;
+    }
+    QVERIFY(lastFocus >= 0);
+    const Told &last = told.last();
+    QCOMPARE(last.object, edit);
+    QVERIFY(isCaret(last));
+    if (text.isEmpty()) {
+        QCOMPARE(int(last.type), int(QAccessible::TextCaretMoved));
+        QCOMPARE(last.cursor, 0);
+    } else {
+        QCOMPARE(int(last.type), int(QAccessible::TextSelectionChanged));
+        QCOMPARE(last.selectionStart, 0);
+        QCOMPARE(last.selectionEnd, int(text.size()));
+        QCOMPARE(last.cursor, int(text.size()));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,5 +1,6 @@
 // The matrix editor: its settings, the end of what a command wrote kept in
 // view, Undo and Redo around the commands, and how it draws.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "platform/app_dir.h"
 #include "platform/matrix_editor.h"
 #include "platform/memo_lines.h"
+#include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -49,6 +51,20 @@ bool EndInView(bool taller)
            && view.contains(memo->cursorRect(QTextCursor(last))) && view.contains(memo->cursorRect());
 }
 
+// Whether the editor draws its placeholder text: its picture differs from
+// the one without it. The caret, which blinks, is elsewhere meanwhile.
+bool ShowsPlaceholder()
+{
+    MatrixEditor *memo = Form2->Memo1;
+    Form2->Edit1->setFocus();
+    const QString placeholder = memo->placeholderText();
+    const QImage with = memo->viewport()->grab().toImage();
+    memo->setPlaceholderText(QString());
+    const QImage without = memo->viewport()->grab().toImage();
+    memo->setPlaceholderText(placeholder);
+    return with != without;
+}
+
 } // namespace
 
 class TestEditor : public QObject {
@@ -64,6 +80,7 @@ private slots:
     void init() { QVERIFY(ActivateForm2()); }
 
     void editorSettings();
+    void placeholderIsNoText();
     void endInView_data();
     void endInView();
     void undoAfterCommands_data();
@@ -103,6 +120,30 @@ void TestEditor::editorSettings()
     QTest::keyClick(memo, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
     QCOMPARE(memo->toPlainText(), QStringLiteral("1,2,\n3,4,\n5,6,\n"));
     QCOMPARE(memo->document()->blockCount(), 4); // real lines, not separators
+}
+
+// While the editor is empty it says where the views of the matrix are. That
+// is no text: the line count, the reader and assistive technology find the
+// editor empty.
+void TestEditor::placeholderIsNoText()
+{
+    MatrixEditor *memo = Form2->Memo1;
+    QCOMPARE(memo->placeholderText(),
+             QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych."));
+    memo->clear();
+    QVERIFY(ShowsPlaceholder());
+    QCOMPARE(memo->toPlainText(), QString());
+    QCOMPARE(MemoLineCount(memo), 0);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(memo);
+    QCOMPARE(accessible->text(QAccessible::Value), QString());
+    QCOMPARE(accessible->textInterface()->characterCount(), 0);
+    QCOMPARE(RunCompute(QStringLiteral("1"), QString()).texts(), QStringList{MismatchBox(QStringLiteral("1"))});
+    QCOMPARE(memo->toPlainText(), QString());
+
+    memo->setPlainText(QStringLiteral("1,"));
+    QVERIFY(!ShowsPlaceholder());
+    memo->clear();
+    QVERIFY(ShowsPlaceholder());
 }
 
 void TestEditor::endInView_data()

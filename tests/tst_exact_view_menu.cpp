@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -25,12 +26,16 @@
 namespace {
 
 const QString ItemText = QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…");
+const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
 
 struct SeenMenu {
     bool shown = false;
     QPoint place;
     QStringList captions; // "-" for a separator
     bool lastEnabled = false;
+    bool toolTipsVisible = false;
+    QString lastToolTip;
+    QString shownTip; // the tooltip shown over the last item; empty: none
 };
 
 // Opens the editor's menu by `open`, notes what it shows and closes it, or
@@ -46,7 +51,15 @@ SeenMenu OpenMenu(const std::function<void()> &open, bool choose = false)
         seen.place = menu->pos();
         for (const QAction *action : menu->actions())
             seen.captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        seen.lastEnabled = menu->actions().last()->isEnabled();
+        QAction *last = menu->actions().last();
+        seen.lastEnabled = last->isEnabled();
+        seen.toolTipsVisible = menu->toolTipsVisible();
+        seen.lastToolTip = last->toolTip();
+        const QPoint over = menu->actionGeometry(last).center();
+        QHelpEvent hover(QEvent::ToolTip, over, menu->mapToGlobal(over));
+        QApplication::sendEvent(menu, &hover);
+        seen.shownTip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
         if (choose)
             menu->actions().last()->trigger();
         menu->close();
@@ -86,7 +99,7 @@ void TestExactViewMenu::disabledBeforeARead_data()
 
 // From the keyboard the menu opens at the caret; its last item, after a
 // separator, stays disabled while no command has read a matrix, also after
-// commands that stop before the reader.
+// commands that stop before the reader, and its tooltip says why.
 void TestExactViewMenu::disabledBeforeARead()
 {
     QFETCH(int, key);
@@ -109,6 +122,9 @@ void TestExactViewMenu::disabledBeforeARead()
     QCOMPARE(seen.captions.last(), ItemText);
     QCOMPARE(seen.captions.at(seen.captions.size() - 2), QStringLiteral("-"));
     QVERIFY(!seen.lastEnabled);
+    QVERIFY(seen.toolTipsVisible);
+    QCOMPARE(seen.lastToolTip, NoMatrixReadTip);
+    QCOMPARE(seen.shownTip, NoMatrixReadTip);
     QCOMPARE(LastReadMatrix.order, 0);
 }
 
@@ -160,8 +176,12 @@ void TestExactViewMenu::whatTheViewIsGiven()
     QTest::mouseClick(Form2->BitBtn3, Qt::LeftButton);                                       // Clear
     verify();
 
+    // Once a matrix has been read the item has no tooltip of its own.
     Form2->Memo1->setFocus();
-    QVERIFY(OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }).lastEnabled);
+    const SeenMenu seen = OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); });
+    QVERIFY(seen.lastEnabled);
+    QCOMPARE(seen.lastToolTip, QStringLiteral("Macierz odwrotna w ułamkach zwykłych…"));
+    QCOMPARE(seen.shownTip, QString());
 }
 
 // The item opens the exact view over the window, modal.

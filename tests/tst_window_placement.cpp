@@ -19,28 +19,43 @@ private slots:
 
 void TestWindowPlacement::placeOnScreen_data()
 {
-    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QMargins>("margins");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("place");
 
-    const QSize frame(350, 384);
-    QTest::newRow("fits") << frame << QRect(0, 0, 1024, 768) << QPoint(413, 174);
-    QTest::newRow("touches the right and bottom edges") << frame << QRect(0, 0, 763, 558) << QPoint(413, 174);
-    QTest::newRow("one pixel too narrow") << frame << QRect(0, 0, 762, 768) << QPoint(412, 174);
-    QTest::newRow("too narrow and too low") << frame << QRect(0, 0, 640, 512) << QPoint(290, 128);
-    QTest::newRow("panel at the bottom") << frame << QRect(0, 0, 1024, 540) << QPoint(413, 156);
-    QTest::newRow("smaller than the frame") << frame << QRect(0, 0, 320, 240) << QPoint(0, 0);
-    QTest::newRow("smaller, below a top panel") << frame << QRect(0, 24, 320, 216) << QPoint(0, 24);
-    QTest::newRow("narrower only") << frame << QRect(0, 0, 300, 768) << QPoint(0, 174);
+    // The window's inside, and a frame of 350 x 384 around it.
+    const QSize size(346, 358);
+    const QMargins frame(2, 24, 2, 2);
+    // clang-format off
+    QTest::newRow("fits") << size << frame << QRect(0, 0, 1024, 768) << QPoint(413, 174);
+    QTest::newRow("touches the right and bottom edges") << size << frame << QRect(0, 0, 763, 558) << QPoint(413, 174);
+    QTest::newRow("one pixel too narrow") << size << frame << QRect(0, 0, 762, 768) << QPoint(412, 174);
+    QTest::newRow("too narrow and too low") << size << frame << QRect(0, 0, 640, 512) << QPoint(290, 128);
+    QTest::newRow("panel at the bottom") << size << frame << QRect(0, 0, 1024, 540) << QPoint(413, 156);
+    QTest::newRow("smaller than the frame") << size << frame << QRect(0, 0, 320, 240) << QPoint(0, 0);
+    QTest::newRow("smaller, below a top panel") << size << frame << QRect(0, 24, 320, 216) << QPoint(0, 24);
+    QTest::newRow("narrower only") << size << frame << QRect(0, 0, 300, 768) << QPoint(0, 174);
+    // A 1600 x 1000 screen at scale 2 under X11: before the window is mapped
+    // no frame is known, and the window alone is kept inside; once it is,
+    // the frame (1, 10, 1, 1 logical pixels there) is.
+    QTest::newRow("scale 2, no frame known yet") << size << QMargins() << QRect(0, 0, 800, 500) << QPoint(413, 142);
+    QTest::newRow("scale 2, the frame known") << size << QMargins(1, 10, 1, 1) << QRect(0, 0, 800, 500) << QPoint(413, 131);
+    // Only the frame's margins take the window past an edge.
+    QTest::newRow("the margins reach past the bottom") << size << QMargins(1, 10, 1, 1) << QRect(0, 0, 1024, 540) << QPoint(413, 171);
+    QTest::newRow("the margins reach past the right") << size << QMargins(1, 10, 1, 1) << QRect(0, 0, 759, 768) << QPoint(411, 174);
+    QTest::newRow("the inside alone fits") << size << QMargins() << QRect(0, 0, 759, 532) << QPoint(413, 174);
+    // clang-format on
 }
 
 void TestWindowPlacement::placeOnScreen()
 {
-    QFETCH(QSize, frame);
+    QFETCH(QSize, size);
+    QFETCH(QMargins, margins);
     QFETCH(QRect, available);
     QFETCH(QPoint, place);
 
-    QCOMPARE(PlaceOnScreen(QPoint(413, 174), frame, available), place);
+    QCOMPARE(PlaceOnScreen(QPoint(413, 174), size, margins, available), place);
 }
 
 // The real window on the screen that CTest gives this process (see the
