@@ -14,6 +14,7 @@
 
 #include "exact/decimal_multiples.h"
 #include "exact/helper_protocol.h"
+#include "exact/steps_answer.h"
 
 namespace {
 
@@ -261,20 +262,17 @@ bool IsInteger(std::string_view word)
     return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-} // namespace
-
-bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
+// Reads an order of 1 to `maxOrder` and exactly n*n integers after it from
+// `text` at `pos`, to its end, into `matrix`, initialised only on success.
+bool ReadMatrix(std::string &text, std::size_t pos, int maxOrder, fmpz_mat_t matrix)
 {
-    std::string text = ReadAll(in);
-    std::size_t pos = 0;
     std::size_t length = 0;
-
     const char *order = NextWord(text, pos, length);
     if (!order || length > static_cast<std::size_t>(helper_protocol::MaxOrderDigits) || !IsInteger({order, length})
         || *order == '-')
         return false;
     const int n = std::atoi(order);
-    if (n < 1 || n > helper_protocol::MaxHelperOrder)
+    if (n < 1 || n > maxOrder)
         return false;
 
     fmpz_mat_init(matrix, n, n);
@@ -291,6 +289,29 @@ bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
         return false;
     }
     return true;
+}
+
+// Whether the first word of `text` is `word`; `pos` is then just past it.
+bool FirstWordIs(const std::string &text, std::string_view word, std::size_t &pos)
+{
+    std::size_t at = 0;
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    if (text.compare(at, word.size(), word) != 0)
+        return false;
+    at += word.size();
+    if (at < text.size() && !IsSpace(text[at]))
+        return false;
+    pos = at;
+    return true;
+}
+
+} // namespace
+
+bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
+{
+    std::string text = ReadAll(in);
+    return ReadMatrix(text, 0, helper_protocol::MaxHelperOrder, matrix);
 }
 
 bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
@@ -431,15 +452,24 @@ bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
 
 int AnswerExactRequest(std::FILE *in, std::FILE *out)
 {
+    std::string text = ReadAll(in);
+    std::size_t pos = 0;
+    const bool steps = FirstWordIs(text, helper_protocol::StepsMode, pos);
     fmpz_mat_t matrix;
-    if (!ReadExactRequest(in, matrix)) {
-        std::fprintf(out, "%.*s the input is not an order of 1 to %d and its square matrix of integers\n",
-                     static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                     helper_protocol::MaxHelperOrder);
+    if (!ReadMatrix(text, pos, steps ? helper_protocol::MaxStepsOrder : helper_protocol::MaxHelperOrder, matrix)) {
+        if (steps)
+            std::fprintf(out, "%.*s the input is not \"%.*s\", an order of 1 to %d and its square matrix of integers\n",
+                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
+                         static_cast<int>(helper_protocol::StepsMode.size()), helper_protocol::StepsMode.data(),
+                         helper_protocol::MaxStepsOrder);
+        else
+            std::fprintf(out, "%.*s the input is not an order of 1 to %d and its square matrix of integers\n",
+                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
+                         helper_protocol::MaxHelperOrder);
         std::fflush(out);
         return helper_protocol::BadInputStatus;
     }
-    const bool written = WriteExactAnswer(matrix, out);
+    const bool written = steps ? WriteStepsAnswer(matrix, out) : WriteExactAnswer(matrix, out);
     fmpz_mat_clear(matrix);
     return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The exact helper's work: an integer matrix in, its determinant, inverse
-// and adjugate out, in the form of helper_protocol.h. FLINT does the
+// and adjugate out, or in the steps mode the steps of its elimination
+// (steps_answer.h), in the form of helper_protocol.h. FLINT does the
 // arithmetic; only the helper program and the fuzz target link this.
 #pragma once
 
@@ -17,6 +18,7 @@ bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix);
 // "det" to "end", and flushes it. Returns false when writing failed.
 bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out);
 
-// The whole helper: reads `in`, writes the answer or the "error" line to
-// `out`. Returns the helper's exit status.
+// The whole helper: reads `in`, in the exact view's form or, after the mode
+// word "steps", the steps mode's, and writes the answer or the "error" line
+// to `out`. Returns the helper's exit status.
 int AnswerExactRequest(std::FILE *in, std::FILE *out);

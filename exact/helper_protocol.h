@@ -41,6 +41,35 @@
 // denominator, which divide those) has at most MaxDigits(n) digits, an
 // "inv" value is at most "-p/q", and a "round" value is at most 25
 // characters ("-" and 21 digits of m, "e-3").
+//
+// The steps mode: the textbook Gauss-Jordan elimination on [A | I], for the
+// steps view. Input, the mode word first, then the order and the matrix as
+// above:
+//     steps                     the mode word, on a line of its own
+//     <n>                       the order, 1 to MaxStepsOrder
+//     <a11> <a12> ... <a1n>     n lines of n integers, row after row
+// Output, one value a line after its tag and one space:
+//     for each column k = 1 to n in turn:
+//       pivot <r>               the row of column k's pivot before any swap:
+//                               the first row r >= k whose element in
+//                               column k is not 0; or
+//       pivot 0                 column k is 0 on and below the diagonal:
+//                               "end" follows at once
+//       step <x>                2 n^2 lines: [A | I] after column k's
+//                               operations (rows k and r swapped, row k
+//                               divided by the pivot, row k's multiples
+//                               taken from the other rows), row after row,
+//                               2n elements a row, each as an "inv" value
+//     after column n:
+//       det <d>                 the determinant
+//     end
+// and exit status 0; input it cannot read, an order above MaxStepsOrder
+// among it, gets the "error" line and BadInputStatus as above.
+// Every element of the steps is a ratio of minors of [A | I] of order n at
+// most, so its numerator and denominator have at most MaxDigits(n) digits:
+// a "step" line is at most MaxLineLength(n, Step), a "det" line
+// MaxIntegerLineLength(n, Determinant), and a "pivot" line its tag, a space
+// and the digits of n.
 #pragma once
 
 #include <cfloat>
@@ -69,6 +98,12 @@ inline constexpr std::string_view Adjugate = "adj";
 inline constexpr std::string_view End = "end";
 inline constexpr std::string_view Error = "error";
 
+// The steps mode: its mode word, its tags, and its largest order.
+inline constexpr std::string_view StepsMode = "steps";
+inline constexpr std::string_view Pivot = "pivot";
+inline constexpr std::string_view Step = "step";
+inline constexpr int MaxStepsOrder = 10;
+
 // The forms of a "round" value: the fixed form's decimals, as the verdict's
 // sentence says, then the report's own (text/report_number.h, checked where
 // the program reads them): the power of ten where its E form begins, and
@@ -90,6 +125,13 @@ inline int MaxDigits(int order)
 inline int MaxLineLength(int order, std::string_view tag)
 {
     return static_cast<int>(tag.size()) + 1 + 2 * MaxDigits(order) + 2;
+}
+
+// The longest line with `tag` holding an integer for order n, its line feed
+// not counted: the tag, a space, a sign and digits.
+inline int MaxIntegerLineLength(int order, std::string_view tag)
+{
+    return static_cast<int>(tag.size()) + 1 + MaxDigits(order) + 1;
 }
 
 // The status of an answer to input that could not be read.
