@@ -1,25 +1,16 @@
 #include "exact/exact_text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "exact/exact_numbers.h"
 #include "exact/exact_verdict.h"
 #include "exact/helper_protocol.h"
+#include "exact/large_elements.h"
 #include "text/report_number.h"
 
 // The helper rounds as the report does.
 static_assert(helper_protocol::RoundedLargeExponent == ReportLargeExponent);
 static_assert(helper_protocol::RoundedSignificantDigits == ReportSignificantDigits);
-
-namespace {
-
-// Below 2^53 every integer is a double; from there on, a typed element may
-// have become another integer.
-constexpr double LargeElement = 0x1p53;
-
-} // namespace
 
 ExactText::ExactText(const ExactRequest &request, QChar separator)
     : order_(request.order)
@@ -45,10 +36,7 @@ ExactText::ExactText(const ExactRequest &request, QChar separator)
     }
     rows_[0].end = text_.size();
 
-    const auto large = [](double value) { return std::fabs(value) >= LargeElement; };
-    if (std::any_of(request.entered.begin(), request.entered.end(), large))
-        text_ += QStringLiteral("\nElementy o module co najmniej 9007199254740992 (2^53) program przechowuje w "
-                                "przybliżeniu, więc mogą się różnić od wpisanych.\n");
+    AppendLargeElementsParagraph(text_, request.entered);
 }
 
 bool ExactText::Take(QByteArrayView bytes)
