@@ -1,0 +1,198 @@
+#include "exact/steps_reader.h"
+
+#include <string_view>
+
+#include "exact/helper_protocol.h"
+
+namespace {
+
+// The value after "<tag> ", or nothing when the line has another tag.
+std::optional<QByteArrayView> TaggedValue(QByteArrayView line, std::string_view tag)
+{
+    const auto size = static_cast<qsizetype>(tag.size());
+    if (line.size() <= size || line.at(size) != ' ' || line.first(size) != QByteArrayView(tag.data(), size))
+        return std::nullopt;
+    return line.sliced(size + 1);
+}
+
+int DigitsOf(int value)
+{
+    int digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits;
+}
+
+} // namespace
+
+StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSink &sink)
+    : sink_(sink)
+    , order_(order)
+{
+    Q_ASSERT(order >= 1 && order <= helper_protocol::MaxStepsOrder);
+    Q_ASSERT(entered.size() == static_cast<std::size_t>(order * order));
+    for (const double element : entered)
+        zero_.push_back(element == 0);
+}
+
+StepsReader::State StepsReader::Take(QByteArrayView bytes)
+{
+    while (state_ != State::Malformed && !bytes.isEmpty()) {
+        // Nothing may follow "end".
+        if (state_ == State::Done) {
+            state_ = State::Malformed;
+            break;
+        }
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+        // Checked before it is kept: a helper that sends no line feed costs
+        // no more than the longest line.
+        if (!Fits(partial_.size(), piece)) {
+            state_ = State::Malformed;
+            partial_ = QByteArray();
+            break;
+        }
+        if (end < 0) {
+            partial_.append(piece);
+            break;
+        }
+        bool read;
+        if (partial_.isEmpty()) {
+            read = Line(piece);
+        } else {
+            partial_.append(piece);
+            read = Line(partial_);
+            partial_.clear();
+        }
+        if (!read)
+            state_ = State::Malformed;
+        bytes = bytes.sliced(end + 1);
+    }
+    return state_;
+}
+
+bool StepsReader::Fits(qsizetype at, QByteArrayView bytes) const
+{
+    namespace protocol = helper_protocol;
+    std::string_view tag;
+    qsizetype longest = 0;
+    switch (section_) {
+    case Section::Pivot:
+        tag = protocol::Pivot;
+        longest = static_cast<qsizetype>(tag.size()) + 1 + DigitsOf(order_);
+        break;
+    case Section::Step:
+        tag = protocol::Step;
+        longest = protocol::MaxLineLength(order_, tag);
+        break;
+    case Section::Determinant:
+        tag = protocol::Determinant;
+        longest = protocol::MaxIntegerLineLength(order_, tag);
+        break;
+    case Section::End:
+        // "end" and nothing more.
+        return at + bytes.size() <= static_cast<qsizetype>(protocol::End.size())
+               && bytes == QByteArrayView(protocol::End.data() + at, bytes.size());
+    }
+    if (at + bytes.size() > longest)
+        return false;
+    // The line's first bytes are the tag and a space.
+    const auto head = static_cast<qsizetype>(tag.size()) + 1;
+    for (qsizetype k = at; k < head && k - at < bytes.size(); ++k) {
+        const char expected = k < head - 1 ? tag[static_cast<std::size_t>(k)] : ' ';
+        if (bytes[k - at] != expected)
+            return false;
+    }
+    return true;
+}
+
+bool StepsReader::Line(QByteArrayView line)
+{
+    namespace protocol = helper_protocol;
+    switch (section_) {
+    case Section::Pivot: {
+        const auto value = TaggedValue(line, protocol::Pivot);
+        return value && PivotLine(*value);
+    }
+    case Section::Step: {
+        const auto value = TaggedValue(line, protocol::Step);
+        return value && StepLine(*value);
+    }
+    case Section::Determinant: {
+        const auto value = TaggedValue(line, protocol::Determinant);
+        const auto det = value ? ParseExactInteger(*value) : std::nullopt;
+        if (!det)
+            return false;
+        sink_.Determinant(*det);
+        section_ = Section::End;
+        return true;
+    }
+    case Section::End:
+        if (line != QByteArrayView(protocol::End.data(), static_cast<qsizetype>(protocol::End.size())))
+            return false;
+        state_ = State::Done;
+        sink_.End();
+        return true;
+    }
+    return false;
+}
+
+bool StepsReader::PivotLine(QByteArrayView value)
+{
+    // A row number: digits without a leading zero, or "0".
+    const auto number = ParseExactInteger(value);
+    if (!number || number->negative)
+        return false;
+    int row = 0;
+    for (const char c : number->numerator)
+        row = 10 * row + (c - '0');
+    const int k = column_;
+
+    if (row == 0) {
+        // The column is 0 on and below the diagonal: the matrix is singular.
+        for (int i = k; i <= order_; ++i) {
+            if (!Zero(i, k))
+                return false;
+        }
+        sink_.Pivot(k, 0);
+        section_ = Section::End;
+        return true;
+    }
+    // The first element not 0 on or below the diagonal.
+    if (row < k || row > order_ || Zero(row, k))
+        return false;
+    for (int i = k; i < row; ++i) {
+        if (!Zero(i, k))
+            return false;
+    }
+    sink_.Pivot(k, row);
+    section_ = Section::Step;
+    index_ = 0;
+    return true;
+}
+
+bool StepsReader::StepLine(QByteArrayView value)
+{
+    const auto element = ParseExactFraction(value);
+    if (!element)
+        return false;
+    const int row = index_ / (2 * order_) + 1;
+    const int column = index_ % (2 * order_) + 1;
+    // Columns 1 to k of the left half are the unit vectors e_1 to e_k.
+    if (column <= column_) {
+        const bool one = !element->negative && element->numerator == QByteArrayView("1")
+                         && element->denominator.isEmpty();
+        if (row == column ? !one : !element->isZero())
+            return false;
+    }
+    if (column <= order_)
+        zero_[static_cast<std::size_t>((row - 1) * order_ + column - 1)] = element->isZero();
+    sink_.Step(column_, index_, *element);
+
+    if (++index_ == 2 * order_ * order_) {
+        ++columnsDone_;
+        section_ = column_ == order_ ? Section::Determinant : Section::Pivot;
+        ++column_;
+    }
+    return true;
+}
