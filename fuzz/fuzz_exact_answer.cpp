@@ -5,6 +5,15 @@
 // and no inverse exactly when the determinant is 0. Inputs whose first byte
 // has its top bit set are taken as the helper's input text itself, checked
 // against a reading of the protocol's grammar.
+//
+// The steps mode too: from a first byte of 0x40 to 0x7f, a small matrix of
+// up to order 10, whose steps must follow the textbook pivots, leave after
+// each column k a 1 at (k, k) and zeros elsewhere in columns 1 to k of the
+// left half, and the right half times A equal to the left half; and the
+// program's reader must take them whole. A first byte of 0xc0 or more
+// gives the reader arbitrary text as a steps answer for a small matrix:
+// read at once, byte by byte, or in two pieces, it must end the same.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -23,7 +32,9 @@
 #include <flint/fmpz_mat.h>
 
 #include "exact/exact_answer.h"
+#include "exact/exact_request.h"
 #include "exact/helper_protocol.h"
+#include "exact/steps_text.h"
 
 namespace {
 
@@ -55,10 +66,10 @@ Answer Run(const std::string &input)
     return answer;
 }
 
-// The protocol's grammar, read plainly: an order of 1 to the largest, with
-// no more digits than the largest has, then exactly n^2 integers, separated
-// by spaces, tabs, LF or CR.
-bool ReadInput(const std::string &input, int &n, std::vector<std::string> &integers)
+// The protocol's grammar, read plainly: the mode word "steps" or none, an
+// order of 1 to the mode's largest, with no more digits than the largest
+// order has, then exactly n^2 integers, separated by spaces, tabs, LF or CR.
+bool ReadInput(const std::string &input, bool &steps, int &n, std::vector<std::string> &integers)
 {
     std::vector<std::string> words;
     std::string word;
@@ -71,6 +82,10 @@ bool ReadInput(const std::string &input, int &n, std::vector<std::string> &integ
             word += c;
         }
     }
+    steps = !words.empty() && words[0] == helper_protocol::StepsMode;
+    if (steps)
+        words.erase(words.begin());
+    const int largest = steps ? helper_protocol::MaxStepsOrder : helper_protocol::MaxHelperOrder;
     for (const std::string &w : words) {
         const std::size_t digits = w[0] == '-' ? 1 : 0;
         if (w.size() == digits || w.find_first_not_of("0123456789", digits) != std::string::npos)
@@ -79,7 +94,7 @@ bool ReadInput(const std::string &input, int &n, std::vector<std::string> &integ
     if (words.empty() || words[0][0] == '-' || words[0].size() > std::to_string(helper_protocol::MaxHelperOrder).size())
         return false;
     n = std::atoi(words[0].c_str());
-    if (n < 1 || n > helper_protocol::MaxHelperOrder || words.size() != static_cast<std::size_t>(n * n + 1))
+    if (n < 1 || n > largest || words.size() != static_cast<std::size_t>(n * n + 1))
         return false;
     integers.assign(words.begin() + 1, words.end());
     return true;
@@ -275,16 +290,201 @@ void CheckAnswer(int n, const std::vector<std::string> &integers, const std::str
     fmpz_mat_clear(a);
 }
 
+// The lines of an answer, each without its line feed; a failure when the
+// last does not end in one.
+std::vector<std::string> Lines(const std::string &input, const std::string &output)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < output.size()) {
+        const std::size_t end = output.find('\n', from);
+        if (end == std::string::npos)
+            Fail("the output does not end in a line feed", input, output);
+        lines.push_back(output.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+// The steps answer for the order-n matrix of `integers`: the textbook pivot
+// in each column, the steps' elements as fmpq_get_str writes them within
+// the program's caps, after column k columns 1 to k of the left half the
+// unit vectors, the right half R with R A equal to the left half L, and the
+// determinant last, or "pivot 0" where the column has none and the
+// determinant is 0.
+void CheckSteps(int n, const std::vector<std::string> &integers, const std::string &input, const Answer &answer)
+{
+    const std::string &output = answer.text;
+    if (answer.status != 0)
+        Fail("the helper refused a well-formed steps input", input, output);
+    const std::vector<std::string> lines = Lines(input, output);
+    const std::size_t pivotLength = helper_protocol::Pivot.size() + 1 + std::to_string(n).size();
+    for (const std::string &line : lines) {
+        const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
+        const std::size_t longest = tag == helper_protocol::Pivot ? pivotLength
+                                    : tag == helper_protocol::Determinant
+                                        ? std::size_t(helper_protocol::MaxIntegerLineLength(n, tag))
+                                        : std::size_t(helper_protocol::MaxLineLength(n, tag));
+        if (line.size() > longest)
+            Fail("a steps line longer than the program reads", input, output);
+    }
+
+    fmpz_mat_t a;
+    fmpq_mat_t aq, m, left, right, product;
+    fmpz_t det, expectedDet;
+    fmpz_mat_init(a, n, n);
+    fmpq_mat_init(aq, n, n);
+    fmpq_mat_init(m, n, 2 * n);
+    fmpq_mat_init(left, n, n);
+    fmpq_mat_init(right, n, n);
+    fmpq_mat_init(product, n, n);
+    fmpz_init(det);
+    fmpz_init(expectedDet);
+    for (int k = 0; k < n * n; ++k)
+        fmpz_set_str(fmpz_mat_entry(a, k / n, k % n), integers[static_cast<std::size_t>(k)].c_str(), 10);
+    fmpq_mat_set_fmpz_mat(aq, a);
+    fmpz_mat_det_bareiss(expectedDet, a);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j)
+            fmpq_set(fmpq_mat_entry(m, i, j), fmpq_mat_entry(aq, i, j));
+        fmpq_one(fmpq_mat_entry(m, i, n + i));
+    }
+
+    std::size_t at = 0;
+    bool singular = false;
+    for (int k = 0; k < n && !singular; ++k) {
+        // The first element not 0 of column k, on the diagonal or below.
+        int r = k;
+        while (r < n && fmpq_is_zero(fmpq_mat_entry(m, r, k)))
+            ++r;
+        const std::string expected = std::to_string(r == n ? 0 : r + 1);
+        if (Value(lines, at++, helper_protocol::Pivot, input, output) != expected)
+            Fail("a pivot not the textbook one", input, output);
+        if (r == n) {
+            singular = true;
+            break;
+        }
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < 2 * n; ++j) {
+                const char *text = Value(lines, at++, helper_protocol::Step, input, output);
+                fmpq *x = fmpq_mat_entry(m, i, j);
+                if (fmpq_set_str(x, text, 10) != 0 || !fmpq_is_canonical(x))
+                    Fail("a step's element not in lowest terms", input, output);
+                char *again = fmpq_get_str(nullptr, 10, x);
+                const bool same = std::strcmp(again, text) == 0;
+                flint_free(again);
+                if (!same)
+                    Fail("a step's element not as fmpq_get_str writes it", input, output);
+                if (j < n)
+                    fmpq_set(fmpq_mat_entry(left, i, j), x);
+                else
+                    fmpq_set(fmpq_mat_entry(right, i, j - n), x);
+            }
+        }
+        for (int j = 0; j <= k; ++j) {
+            for (int i = 0; i < n; ++i) {
+                const fmpq *x = fmpq_mat_entry(m, i, j);
+                if (i == j ? !fmpq_is_one(x) : !fmpq_is_zero(x))
+                    Fail("a column done not its unit vector", input, output);
+            }
+        }
+        fmpq_mat_mul(product, right, aq);
+        if (!fmpq_mat_equal(product, left))
+            Fail("the right half times A not the left half", input, output);
+    }
+    if (singular) {
+        if (!fmpz_is_zero(expectedDet))
+            Fail("no pivot in a matrix whose determinant is not 0", input, output);
+    } else if (fmpz_set_str(det, Value(lines, at++, helper_protocol::Determinant, input, output), 10) != 0
+               || !fmpz_equal(det, expectedDet)) {
+        Fail("the steps' determinant", input, output);
+    }
+    if (lines.size() != at + 1 || lines.back() != helper_protocol::End)
+        Fail("\"end\" not right after the last column or the determinant", input, output);
+
+    fmpz_clear(expectedDet);
+    fmpz_clear(det);
+    fmpq_mat_clear(product);
+    fmpq_mat_clear(right);
+    fmpq_mat_clear(left);
+    fmpq_mat_clear(m);
+    fmpq_mat_clear(aq);
+    fmpz_mat_clear(a);
+}
+
+// How the program's reader ends on `answer` for `request`, fed to it in
+// pieces cut at `cuts` (sorted offsets).
+enum class ReadOutcome { Whole, Partial, Malformed };
+
+ReadOutcome ReadSteps(const ExactRequest &request, const std::string &answer, const std::vector<std::size_t> &cuts)
+{
+    StepsText text(request);
+    std::size_t from = 0;
+    for (std::size_t k = 0; k <= cuts.size(); ++k) {
+        const std::size_t to = k < cuts.size() ? cuts[k] : answer.size();
+        if (!text.Take(QByteArrayView(answer.data() + from, static_cast<qsizetype>(to - from))))
+            return ReadOutcome::Malformed;
+        from = to;
+    }
+    return text.complete() ? ReadOutcome::Whole : ReadOutcome::Partial;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
+
+    if ((data[0] & 0xc0) == 0xc0) {
+        // The reader on arbitrary text, for an order-1 to order-3 matrix of
+        // small integers: the same end whole, byte by byte, or cut once.
+        const int n = size > 1 ? 1 + data[1] % 3 : 1;
+        ExactRequest request;
+        request.order = n;
+        for (int k = 0; k < n * n; ++k) {
+            const std::size_t at = 2 + static_cast<std::size_t>(k);
+            request.entered.push_back(at < size ? static_cast<std::int8_t>(data[at]) % 3 : 0);
+        }
+        const std::size_t begin = std::min(size, 2 + static_cast<std::size_t>(n * n));
+        const std::string answer(reinterpret_cast<const char *>(data + begin), size - begin);
+        std::vector<std::size_t> bytewise;
+        for (std::size_t k = 1; k < answer.size(); ++k)
+            bytewise.push_back(k);
+        const ReadOutcome whole = ReadSteps(request, answer, {});
+        if (ReadSteps(request, answer, bytewise) != whole
+            || ReadSteps(request, answer, {static_cast<std::size_t>(data[0] & 0x3f) % (answer.size() + 1)}) != whole)
+            Fail("the reader ends otherwise in other pieces", "", answer);
+        return 0;
+    }
+
     std::string input;
+    ExactRequest request; // the generated steps matrix, for the reader
     if (data[0] & 0x80) {
         // The input text as it comes: refused exactly when it is not the grammar.
         input.assign(reinterpret_cast<const char *>(data + 1), size - 1);
+    } else if (data[0] & 0x40) {
+        // The steps mode: order 1 to 10; elements of 8 bits, so that zeros,
+        // swaps and singular columns are common, shifted left by a common 0
+        // to 1007 bits (from the second byte).
+        const int n = 1 + (data[0] & 0x3f) % helper_protocol::MaxStepsOrder;
+        const int shift = size > 1 ? (data[1] * 4) % 1008 : 0;
+        input = std::string(helper_protocol::StepsMode) + '\n' + std::to_string(n) + '\n';
+        request.order = n;
+        fmpz_t element;
+        fmpz_init(element);
+        for (int k = 0; k < n * n; ++k) {
+            const std::size_t at = 2 + static_cast<std::size_t>(k);
+            const auto value = static_cast<std::int8_t>(at < size ? data[at] : 0);
+            request.entered.push_back(std::ldexp(value, shift));
+            fmpz_set_si(element, value);
+            fmpz_mul_2exp(element, element, static_cast<ulong>(shift));
+            char *digits = fmpz_get_str(nullptr, 10, element);
+            input += digits;
+            input += k % n == n - 1 ? '\n' : ' ';
+            flint_free(digits);
+        }
+        fmpz_clear(element);
     } else {
         // Order 1 to 6; elements of 16 bits, shifted left by a common 0 to
         // 1007 bits (from the second byte), so that the content's path and
@@ -308,14 +508,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     int n = 0;
+    bool steps = false;
     std::vector<std::string> integers;
-    const bool wellFormed = ReadInput(input, n, integers);
+    const bool wellFormed = ReadInput(input, steps, n, integers);
     const Answer answer = Run(input);
     if (!wellFormed) {
         if (answer.status != helper_protocol::BadInputStatus
             || answer.text.compare(0, helper_protocol::Error.size() + 1, std::string(helper_protocol::Error) + ' ') != 0
             || answer.text.find('\n') != answer.text.size() - 1)
             Fail("a malformed input not refused with one \"error\" line", input, answer.text);
+    } else if (steps) {
+        CheckSteps(n, integers, input, answer);
+        // The program's reader takes the helper's steps whole, in pieces.
+        if (request.order > 0
+            && ReadSteps(request, answer.text, {answer.text.size() / 3, answer.text.size() / 2}) != ReadOutcome::Whole)
+            Fail("the program's reader refused the helper's steps", input, answer.text);
     } else {
         CheckAnswer(n, integers, input, answer);
     }
