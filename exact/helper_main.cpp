@@ -1,6 +1,7 @@
-// macierz-odwrotna-exact: the program starts it for the exact view. It reads
-// an integer matrix on standard input and writes the exact results on
-// standard output (exact/helper_protocol.h).
+// macierz-odwrotna-exact: the program starts it for the exact view and the
+// steps view. It reads an integer matrix on standard input and writes the
+// exact results, or the steps of its elimination, on standard output
+// (exact/helper_protocol.h).
 #include <cstdio>
 
 #include <fcntl.h>
