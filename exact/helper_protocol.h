@@ -44,8 +44,9 @@
 //
 // The steps mode: the textbook Gauss-Jordan elimination on [A | I], for the
 // steps view. Input, the mode word first, then the order and the matrix as
-// above:
-//     steps                     the mode word, on a line of its own
+// above (an input without it is the exact view's, as above):
+//     steps                     the mode word: the first word, which the
+//                               program writes on a line of its own
 //     <n>                       the order, 1 to MaxStepsOrder
 //     <a11> <a12> ... <a1n>     n lines of n integers, row after row
 // Output, one value a line after its tag and one space:
@@ -68,8 +69,8 @@
 // Every element of the steps is a ratio of minors of [A | I] of order n at
 // most, so its numerator and denominator have at most MaxDigits(n) digits:
 // a "step" line is at most MaxLineLength(n, Step), a "det" line
-// MaxIntegerLineLength(n, Determinant), and a "pivot" line its tag, a space
-// and the digits of n.
+// MaxIntegerLineLength(n, Determinant), and a "pivot" line
+// MaxPivotLineLength(n).
 #pragma once
 
 #include <cfloat>
@@ -132,6 +133,16 @@ inline int MaxLineLength(int order, std::string_view tag)
 inline int MaxIntegerLineLength(int order, std::string_view tag)
 {
     return static_cast<int>(tag.size()) + 1 + MaxDigits(order) + 1;
+}
+
+// The longest "pivot" line for order n, its line feed not counted: the tag,
+// a space and the digits of n.
+inline int MaxPivotLineLength(int order)
+{
+    int digits = 1;
+    for (; order >= 10; order /= 10)
+        ++digits;
+    return static_cast<int>(Pivot.size()) + 1 + digits;
 }
 
 // The status of an answer to input that could not be read.

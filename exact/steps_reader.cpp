@@ -15,14 +15,6 @@ std::optional<QByteArrayView> TaggedValue(QByteArrayView line, std::string_view 
     return line.sliced(size + 1);
 }
 
-int DigitsOf(int value)
-{
-    int digits = 1;
-    for (; value >= 10; value /= 10)
-        ++digits;
-    return digits;
-}
-
 } // namespace
 
 StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSink &sink)
@@ -79,7 +71,7 @@ bool StepsReader::Fits(qsizetype at, QByteArrayView bytes) const
     switch (section_) {
     case Section::Pivot:
         tag = protocol::Pivot;
-        longest = static_cast<qsizetype>(tag.size()) + 1 + DigitsOf(order_);
+        longest = protocol::MaxPivotLineLength(order_);
         break;
     case Section::Step:
         tag = protocol::Step;

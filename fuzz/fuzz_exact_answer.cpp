@@ -318,10 +318,9 @@ void CheckSteps(int n, const std::vector<std::string> &integers, const std::stri
     if (answer.status != 0)
         Fail("the helper refused a well-formed steps input", input, output);
     const std::vector<std::string> lines = Lines(input, output);
-    const std::size_t pivotLength = helper_protocol::Pivot.size() + 1 + std::to_string(n).size();
     for (const std::string &line : lines) {
         const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
-        const std::size_t longest = tag == helper_protocol::Pivot ? pivotLength
+        const std::size_t longest = tag == helper_protocol::Pivot ? std::size_t(helper_protocol::MaxPivotLineLength(n))
                                     : tag == helper_protocol::Determinant
                                         ? std::size_t(helper_protocol::MaxIntegerLineLength(n, tag))
                                         : std::size_t(helper_protocol::MaxLineLength(n, tag));
