@@ -59,6 +59,7 @@ private slots:
     void lineCaps_data();
     void lineCaps();
     void refusedAtTheByteBeyondTheCap();
+    void inputAndProgress();
 };
 
 void TestStepsText::answers_data()
@@ -205,6 +206,28 @@ void TestStepsText::refusedAtTheByteBeyondTheCap()
         QVERIFY(text.Take(k == d ? "/" : "9"));
     QVERIFY(!text.Take("9"));
     QVERIFY(!text.complete());
+}
+
+// The helper's input, the columns counted as their matrices come, and a
+// malformed line that adds nothing to the text.
+void TestStepsText::inputAndProgress()
+{
+    StepsText text(Request(Swapped));
+    QCOMPARE(text.HelperInput(), QByteArray("steps\n2\n0 2\n1 3\n"));
+    QCOMPARE(text.stepsDone(), 0);
+    QCOMPARE(text.stepsExpected(), 2);
+    QVERIFY(text.Take(Column1.chopped(1)));
+    QCOMPARE(text.stepsDone(), 0);
+    QVERIFY(text.Take("\n"));
+    QCOMPARE(text.stepsDone(), 1);
+    QVERIFY(text.Take(Column2));
+    QCOMPARE(text.stepsDone(), 2);
+    const QString before = text.whole();
+    QVERIFY(before.endsWith(QStringLiteral("\n0, 1 | 1/2, 0\n")));
+    QVERIFY(!text.Take("det -1/2\nend\n"));
+    QCOMPARE(text.whole(), before);
+    QVERIFY(!text.complete());
+    QVERIFY(!text.Take(Ending));
 }
 
 QTEST_GUILESS_MAIN(TestStepsText)
