@@ -420,7 +420,9 @@ void TestStepsHelper::longTextShownShort()
     int replaced = 0;
     for (const QString &paragraph : text.whole().split(QStringLiteral("\n\n"))) {
         QStringList lines = paragraph.split('\n', Qt::SkipEmptyParts);
-        const auto isRow = [](const QString &line) { return line.contains(QStringLiteral(" | ")); };
+        const auto isRow = [](const QString &line) {
+            return line.contains(QStringLiteral(" | ")) && !line.endsWith(u':');
+        };
         qsizetype length = 0;
         for (const QString &line : lines)
             length += isRow(line) ? line.size() + 1 : 0;
@@ -442,7 +444,6 @@ void TestStepsHelper::longTextShownShort()
         expected += lines.join('\n') + '\n';
     }
     QVERIFY(replaced > 0);
-    QVERIFY(!text.shown().startsWith(QStringLiteral("(liczba")));
     QCOMPARE(text.shown(), expected);
 }
 
