@@ -83,7 +83,7 @@ QString SingularAt(int column)
         .arg(column);
 }
 
-// The Example 1, byte for byte.
+// Example 1's steps, byte for byte.
 const QString Example1 = QStringLiteral("Eliminacja Gaussa-Jordana: w każdej kolumnie elementem głównym jest pierwszy "
                                         "element różny od zera na przekątnej lub pod nią.\n"
                                         "\n"
