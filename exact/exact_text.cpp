@@ -6,6 +6,7 @@
 
 #include "exact/exact_numbers.h"
 #include "exact/exact_verdict.h"
+#include "exact/helper_input.h"
 #include "exact/helper_protocol.h"
 #include "text/report_number.h"
 
@@ -23,6 +24,7 @@ constexpr double LargeElement = 0x1p53;
 
 ExactText::ExactText(const ExactRequest &request, QChar separator)
     : order_(request.order)
+    , input_(::HelperInput(request))
     , inversion_(request.inversion)
     , reported_(request.inversion == ExactRequest::Inversion::Inverted ? request.reported : std::vector<double>())
     , separator_(separator)
@@ -49,6 +51,11 @@ ExactText::ExactText(const ExactRequest &request, QChar separator)
     if (std::any_of(request.entered.begin(), request.entered.end(), large))
         text_ += QStringLiteral("\nElementy o module co najmniej 9007199254740992 (2^53) program przechowuje w "
                                 "przybliżeniu, więc mogą się różnić od wpisanych.\n");
+}
+
+QByteArray ExactText::HelperInput() const
+{
+    return input_;
 }
 
 bool ExactText::Take(QByteArrayView bytes)
@@ -129,8 +136,10 @@ void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
 
 QString ExactText::shown() const
 {
+    // Up to the verdict's paragraph, once the answer has ended.
+    const qsizetype end = verdictAt_ < 0 ? text_.size() : verdictAt_;
     if (text_.size() <= LongText)
-        return text_;
+        return text_.first(end);
     QString text;
     qsizetype from = 0;
     for (const Rows &rows : rows_) {
@@ -141,7 +150,7 @@ QString ExactText::shown() const
         text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(length);
         from = rows.end;
     }
-    text += QStringView(text_).sliced(from);
+    text += QStringView(text_).sliced(from, end - from);
     return text;
 }
 
@@ -151,4 +160,10 @@ QString ExactText::verdict() const
         return QString();
     // "\n", the line, "\n"
     return text_.sliced(verdictAt_ + 1, text_.size() - verdictAt_ - 2);
+}
+
+// A stand-in that copies the plain text, until the LaTeX writer defines it.
+QString ExactText::latex() const
+{
+    return text_;
 }

@@ -247,7 +247,7 @@ void TestExactViewMenu::computeThenTheView()
     QElapsedTimer waited;
     waited.start();
     connect(&poll, &QTimer::timeout, this, [&] {
-        auto *view = qobject_cast<ExactView *>(QApplication::activeModalWidget());
+        auto *view = qobject_cast<AnswerView *>(QApplication::activeModalWidget());
         if (!view || (view->working() && waited.elapsed() < 60'000))
             return;
         poll.stop();
