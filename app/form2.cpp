@@ -25,21 +25,12 @@ namespace {
 // gives the window's size; uic takes no position from it.
 const QPoint FirstPosition(413, 174);
 
-// The layout is drawn for Tahoma 8 pt, its editor for Courier New 8 pt; where
-// they are missing the closest installed family takes their place.
+// The layout is drawn for Tahoma 8 pt, its editor for Courier New 8 pt
+// (EditorFont()); where they are missing the closest installed family takes
+// their place.
 QFont LayoutFont()
 {
     return StandInFont(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 8);
-}
-
-QFont EditorFont()
-{
-    QFont font = StandInFont(QStringLiteral("Courier New"),
-                             {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 8);
-    // A monospace font without kerning or ligatures draws the same without
-    // shaping, and the report's long lines lay out in half the time.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
 }
 
 // A caption drawn in a wider stand-in font would be cut at the width laid
@@ -109,6 +100,7 @@ TForm2::TForm2(QWidget *parent)
     connect(BitBtn4, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn4Click(BitBtn4); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(Memo1, &MatrixEditor::ExactViewRequested, this, [this] { RunGuarded([this] { Memo1ExactView(Memo1); }); });
+    connect(Memo1, &MatrixEditor::StepsViewRequested, this, [this] { RunGuarded([this] { Memo1StepsView(Memo1); }); });
 }
 
 void TForm2::showEvent(QShowEvent *event)

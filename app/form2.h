@@ -26,6 +26,9 @@ public:
     // The editor menu's exact view: the matrix that the last Compute command
     // read, in common fractions, in a dialog of its own.
     void Memo1ExactView(QObject *Sender);
+    // The editor menu's steps view: the elimination of that matrix, column
+    // by column, in a dialog of its own.
+    void Memo1StepsView(QObject *Sender);
 
 protected:
     bool event(QEvent *event) override;

@@ -1,8 +1,9 @@
-// The window's small commands: show, the two examples, Clear and the exact
-// view.
+// The window's small commands: show, the two examples, Clear and the two
+// views.
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
 #include "exact/exact_view.h"
+#include "exact/steps_view.h"
 #include "platform/app_dir.h"
 #include "platform/memo_lines.h"
 
@@ -46,4 +47,8 @@ void TForm2::BitBtn4Click(QObject *)
 void TForm2::Memo1ExactView(QObject *)
 {
     ShowExactView(this, LastReadMatrix);
+}
+
+void TForm2::Memo1StepsView(QObject *)
+{
 }

@@ -39,9 +39,11 @@
 #include <flint/fmpz_mat.h>
 
 #include "exact/exact_run.h"
+#include "exact/exact_text.h"
 #include "exact/exact_view.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
+#include "platform/stand_in_fonts.h"
 #include "text/decimal_separator.h"
 
 namespace {
@@ -148,7 +150,8 @@ void WaitFor(const Object *object, Signal signal)
 Clock::duration TextReady(const ExactRequest &request)
 {
     const Clock::time_point start = Clock::now();
-    ExactRun run(request, DecimalSeparator());
+    ExactText text(request, DecimalSeparator());
+    ExactRun run(text);
     QEventLoop loop;
     QObject::connect(&run, &ExactRun::finished, &loop, &QEventLoop::quit);
     QObject::connect(&run, &ExactRun::failed, &loop, &QEventLoop::quit);
@@ -163,10 +166,11 @@ Clock::duration TextReady(const ExactRequest &request)
 Clock::duration ViewOnScreen(const ExactRequest &request)
 {
     const Clock::time_point start = Clock::now();
-    ExactView view(owner, request, Helper);
+    ExactText text(request, DecimalSeparator());
+    AnswerView view(owner, ExactViewTitle(), text, Helper);
     view.show();
     if (view.working())
-        WaitFor(&view, &ExactView::ready);
+        WaitFor(&view, &AnswerView::ready);
     QApplication::processEvents();
     const Clock::duration elapsed = Clock::now() - start;
     view.close();
@@ -190,6 +194,7 @@ public:
         auto *view = new QPlainTextEdit;
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
+        view->setFont(EditorFont());
         view->setPlainText(text);
         auto *pages = new QStackedWidget;
         pages->addWidget(working);
@@ -199,6 +204,7 @@ public:
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(new QPushButton(QStringLiteral("&Kopiuj")));
+        buttons->addWidget(new QPushButton(QStringLiteral("Kopiuj jako &LaTeX")));
         buttons->addWidget(new QPushButton(QStringLiteral("&Zamknij")));
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(pages);
@@ -269,10 +275,11 @@ void BM_ExactViewSmall(benchmark::State &state)
 {
     const ExactRequest request = Request(10, 3);
     TextReady(Tiny());
-    ExactRun run(request, DecimalSeparator());
+    ExactText whole(request, DecimalSeparator());
+    ExactRun run(whole);
     run.start(Helper);
     WaitFor(&run, &ExactRun::finished);
-    const QString text = run.text().shown();
+    const QString text = whole.shown();
     Clock::duration ours{}, fixed{};
     for (auto _ : state) {
         const Clock::duration view = ViewOnScreen(request);
@@ -301,7 +308,8 @@ void BM_CancelLargest(benchmark::State &state)
 {
     const ExactRequest request = Request(50, 309);
     for (auto _ : state) {
-        ExactView view(owner, request, Helper);
+        ExactText text(request, DecimalSeparator());
+        AnswerView view(owner, ExactViewTitle(), text, Helper);
         view.show();
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
@@ -325,7 +333,8 @@ void BM_ExactViewMemory(benchmark::State &state)
         before = ResidentMB(0);
         peak = before;
         {
-            ExactView view(owner, request, Helper);
+            ExactText text(request, DecimalSeparator());
+            AnswerView view(owner, ExactViewTitle(), text, Helper);
             QTimer sampler;
             QObject::connect(&sampler, &QTimer::timeout, [&] {
                 const qint64 pid = view.run().helperProcessId();
@@ -336,7 +345,7 @@ void BM_ExactViewMemory(benchmark::State &state)
             sampler.start(5);
             view.show();
             if (view.working())
-                WaitFor(&view, &ExactView::ready);
+                WaitFor(&view, &AnswerView::ready);
             QApplication::processEvents();
             ready = ResidentMB(0);
             peak = std::max(peak, ready);

@@ -37,6 +37,10 @@ public:
     // line feed; empty when the text has none.
     virtual QString verdict() const = 0;
 
+    // The LaTeX fragment that "Kopiuj jako LaTeX" copies, ending with LF;
+    // meaningful once complete().
+    virtual QString latex() const = 0;
+
 protected:
     AnswerText() = default;
     AnswerText(const AnswerText &) = default;

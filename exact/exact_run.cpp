@@ -1,11 +1,8 @@
 #include "exact/exact_run.h"
 
-#include "exact/helper_input.h"
-
-ExactRun::ExactRun(const ExactRequest &request, QChar separator, QObject *parent)
+ExactRun::ExactRun(AnswerText &text, QObject *parent)
     : QObject(parent)
-    , text_(request, separator)
-    , input_(HelperInput(request))
+    , text_(text)
 {
     // The helper's messages (none, unless it breaks) go where the program's go.
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -30,7 +27,20 @@ void ExactRun::start(const QString &helperPath)
 {
     Q_ASSERT(!running_ && process_.state() == QProcess::NotRunning);
     running_ = true;
+    input_ = text_.HelperInput();
+    if (input_.isEmpty()) {
+        QMetaObject::invokeMethod(this, &ExactRun::FinishWithoutHelper, Qt::QueuedConnection);
+        return;
+    }
     process_.start(helperPath, QStringList());
+}
+
+void ExactRun::FinishWithoutHelper()
+{
+    if (!running_)
+        return;
+    running_ = false;
+    emit finished();
 }
 
 void ExactRun::cancel()
@@ -53,7 +63,7 @@ void ExactRun::ReadAnswer()
         Fail(Failure::Broken);
         return;
     }
-    emit progressed(text_.elementsRead(), text_.elementsExpected());
+    emit progressed(text_.stepsDone(), text_.stepsExpected());
 }
 
 void ExactRun::ProcessEnded(int exitCode, QProcess::ExitStatus status)

@@ -1,15 +1,13 @@
-// One run of the exact helper for a request, in its own process: the
-// request written to it, its answer read into an ExactText as it arrives.
-// The GUI thread never waits for the helper, but for up to 0.5 s when
-// cancelling.
+// One run of a view's helper, in its own process: the text's input written
+// to it, its answer read into the text as it arrives. The GUI thread never
+// waits for the helper, but for up to 0.5 s when cancelling.
 #pragma once
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
 
-#include "exact/exact_request.h"
-#include "exact/exact_text.h"
+#include "exact/answer_text.h"
 
 class ExactRun : public QObject {
     Q_OBJECT
@@ -20,13 +18,15 @@ public:
         Broken,     // it ended without a whole answer, or wrote a malformed one
     };
 
-    // Ready to run the helper for `request`; `separator` is the report's
-    // decimal separator, for the verdict's comparison.
-    ExactRun(const ExactRequest &request, QChar separator, QObject *parent = nullptr);
+    // Ready to run the helper for `text`, which it fills and which must
+    // outlive the run.
+    explicit ExactRun(AnswerText &text, QObject *parent = nullptr);
     // Cancels a run still going.
     ~ExactRun() override;
 
-    // Starts the helper program at `helperPath`, once. The end comes as
+    // Starts the helper program at `helperPath`, once, and writes the text's
+    // HelperInput() to it. A text whose input is empty needs no helper:
+    // nothing starts, and the run finishes at once. The end comes as
     // finished() or failed(), from the event loop.
     void start(const QString &helperPath);
 
@@ -38,15 +38,15 @@ public:
     bool running() const { return running_; }
 
     // The text, whole once finished() has come.
-    const ExactText &text() const { return text_; }
+    const AnswerText &text() const { return text_; }
 
     // The helper's process id while it runs, else 0.
     qint64 helperProcessId() const { return process_.processId(); }
 
 signals:
-    // More of the answer has come: `read` of `expected` elements, where
-    // `expected` is 0 while the count is not known.
-    void progressed(int read, int expected);
+    // More of the answer has come: the text's stepsDone() of its
+    // stepsExpected(), where `expected` is 0 while the count is not known.
+    void progressed(int done, int expected);
     // The answer has come whole, and the helper has ended as it should.
     void finished();
     void failed(ExactRun::Failure failure);
@@ -55,10 +55,11 @@ private:
     void ReadAnswer();
     void ProcessEnded(int exitCode, QProcess::ExitStatus status);
     void ProcessError(QProcess::ProcessError error);
+    void FinishWithoutHelper();
     void Fail(Failure failure);
 
     QProcess process_;
-    ExactText text_;
+    AnswerText &text_;
     QByteArray input_;
     bool running_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "exact/exact_numbers.h"
 #include "exact/exact_verdict.h"
+#include "exact/helper_input.h"
 #include "exact/helper_protocol.h"
 #include "exact/large_elements.h"
 #include "text/report_number.h"
@@ -14,6 +15,7 @@ static_assert(helper_protocol::RoundedSignificantDigits == ReportSignificantDigi
 
 ExactText::ExactText(const ExactRequest &request, QChar separator)
     : order_(request.order)
+    , input_(::HelperInput(request))
     , inversion_(request.inversion)
     , reported_(request.inversion == ExactRequest::Inversion::Inverted ? request.reported : std::vector<double>())
     , separator_(separator)
@@ -37,6 +39,11 @@ ExactText::ExactText(const ExactRequest &request, QChar separator)
     rows_[0].end = text_.size();
 
     AppendLargeElementsParagraph(text_, request.entered);
+}
+
+QByteArray ExactText::HelperInput() const
+{
+    return input_;
 }
 
 bool ExactText::Take(QByteArrayView bytes)
@@ -117,8 +124,10 @@ void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
 
 QString ExactText::shown() const
 {
+    // Up to the verdict's paragraph, once the answer has ended.
+    const qsizetype end = verdictAt_ < 0 ? text_.size() : verdictAt_;
     if (text_.size() <= LongText)
-        return text_;
+        return text_.first(end);
     QString text;
     qsizetype from = 0;
     for (const Rows &rows : rows_) {
@@ -129,7 +138,7 @@ QString ExactText::shown() const
         text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(length);
         from = rows.end;
     }
-    text += QStringView(text_).sliced(from);
+    text += QStringView(text_).sliced(from, end - from);
     return text;
 }
 
@@ -139,4 +148,10 @@ QString ExactText::verdict() const
         return QString();
     // "\n", the line, "\n"
     return text_.sliced(verdictAt_ + 1, text_.size() - verdictAt_ - 2);
+}
+
+// A stand-in that copies the plain text, until the LaTeX writer defines it.
+QString ExactText::latex() const
+{
+    return text_;
 }

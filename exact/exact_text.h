@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exact/answer_reader.h"
+#include "exact/answer_text.h"
 #include "exact/exact_request.h"
 
 // Paragraphs separated by one empty line, every line ending in LF:
@@ -27,7 +28,7 @@
 // which the helper sends, written by the report's own formatter
 // (AppendReportDecimal); an element whose nearest double is infinite
 // always differs.
-class ExactText final : private AnswerSink {
+class ExactText final : public AnswerText, private AnswerSink {
 public:
     // A text longer than this is shown in its short form, ...
     static constexpr qsizetype LongText = 1'000'000;
@@ -42,29 +43,37 @@ public:
     // order^2 elements, asserted), with `separator` for the comparison.
     ExactText(const ExactRequest &request, QChar separator);
 
+    // The order and the entered matrix, as HelperInput(request) writes them.
+    QByteArray HelperInput() const override;
+
     // Takes the next bytes of the helper's answer, in any pieces. Returns
     // false once the answer is malformed; nothing is added to the text then.
-    bool Take(QByteArrayView bytes);
+    bool Take(QByteArrayView bytes) override;
 
     // Whether the answer has come whole, with its "end".
-    bool complete() const { return reader_.state() == AnswerReader::State::Done; }
+    bool complete() const override { return reader_.state() == AnswerReader::State::Done; }
 
     // The answer's elements received, and expected in all (0 until the
     // determinant says that there are any): the steps of a progress bar.
     int elementsRead() const { return reader_.elementsRead(); }
     int elementsExpected() const { return reader_.elementsExpected(); }
+    int stepsDone() const override { return elementsRead(); }
+    int stepsExpected() const override { return elementsExpected(); }
 
     // The whole text, which Kopiuj copies; meaningful once complete().
-    const QString &whole() const { return text_; }
+    const QString &whole() const override { return text_; }
 
     // What the view shows: the whole text, or its short form when it is
-    // longer than LongText characters.
-    QString shown() const;
+    // longer than LongText characters; in either, without the verdict's
+    // paragraph (its empty line, the line and its line feed), which the view
+    // shows apart.
+    QString shown() const override;
 
-    // The verdict line without its line feed, which ends both whole() and
-    // shown() after an empty line; empty when the text has none. Meaningful
-    // once complete().
-    QString verdict() const;
+    // The verdict line without its line feed, which ends whole() after an
+    // empty line; empty when the text has none. Meaningful once complete().
+    QString verdict() const override;
+
+    QString latex() const override;
 
 private:
     // Where a matrix's rows lie in the text; empty for one not there.
@@ -82,6 +91,7 @@ private:
     void AppendElement(Rows &rows, int index, const ExactNumber &element);
 
     const int order_;
+    const QByteArray input_;
     const ExactRequest::Inversion inversion_;
     const std::vector<double> reported_;
     const QChar separator_;

@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "exact/exact_text.h"
+#include "platform/stand_in_fonts.h"
 #include "text/decimal_separator.h"
 
 namespace {
@@ -23,17 +25,16 @@ QPushButton *Button(const QString &caption, const QString &name)
 
 } // namespace
 
-ExactView::ExactView(QWidget *owner, const ExactRequest &request, const QString &helperPath)
-    : ExactView(owner, request, ExactHelperSearch{helperPath, {}})
+AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, const QString &helperPath)
+    : AnswerView(owner, title, text, ExactHelperSearch{helperPath, {}})
 {
 }
 
-ExactView::ExactView(QWidget *owner, const ExactRequest &request, const ExactHelperSearch &helper)
+AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, const ExactHelperSearch &helper)
     : QDialog(owner)
-    , run_(request, DecimalSeparator())
+    , run_(text)
     , helper_(helper)
 {
-    const QString title = QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
     setWindowTitle(title);
 
     // The working page stays blank for the first ProgressDelay, so that a
@@ -67,6 +68,8 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const ExactHel
     view_->setTabChangesFocus(true);
     // A row of the matrix stays one line; the view scrolls sideways.
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The matrices' columns line up in it.
+    view_->setFont(EditorFont());
     view_->setAccessibleName(title);
 
     // The verdict is one long sentence: it wraps, apart from the rows.
@@ -98,11 +101,14 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const ExactHel
     // auto-default one; elsewhere it presses the default, Zamknij.
     copy_ = Button(QStringLiteral("&Kopiuj"), QStringLiteral("copy"));
     copy_->setEnabled(false);
+    copyLatex_ = Button(QStringLiteral("Kopiuj jako &LaTeX"), QStringLiteral("latex"));
+    copyLatex_->setEnabled(false);
     close_ = Button(QStringLiteral("&Zamknij"), QStringLiteral("close"));
     close_->hide();
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copy_);
+    buttons->addWidget(copyLatex_);
     buttons->addWidget(close_);
 
     auto *layout = new QVBoxLayout(this);
@@ -111,25 +117,27 @@ ExactView::ExactView(QWidget *owner, const ExactRequest &request, const ExactHel
     resize(720, 480);
     setTabOrder(view_, verdict_);
     setTabOrder(verdict_, copy_);
-    setTabOrder(copy_, close_);
+    setTabOrder(copy_, copyLatex_);
+    setTabOrder(copyLatex_, close_);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(copy_, &QPushButton::clicked, this, &ExactView::Copy);
+    connect(copy_, &QPushButton::clicked, this, &AnswerView::Copy);
+    connect(copyLatex_, &QPushButton::clicked, this, &AnswerView::CopyLatex);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(&run_, &ExactRun::progressed, this, &ExactView::ShowProgress);
-    connect(&run_, &ExactRun::finished, this, &ExactView::ShowText);
-    connect(&run_, &ExactRun::failed, this, &ExactView::ShowFailure);
+    connect(&run_, &ExactRun::progressed, this, &AnswerView::ShowProgress);
+    connect(&run_, &ExactRun::finished, this, &AnswerView::ShowText);
+    connect(&run_, &ExactRun::failed, this, &AnswerView::ShowFailure);
     delay_.setSingleShot(true);
     delay_.setTimerType(Qt::PreciseTimer); // a coarse one may fire 5 % early
-    connect(&delay_, &QTimer::timeout, this, &ExactView::ShowWorking);
+    connect(&delay_, &QTimer::timeout, this, &AnswerView::ShowWorking);
 
     delay_.start(ProgressDelay);
-    QMetaObject::invokeMethod(this, &ExactView::Start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &AnswerView::Start, Qt::QueuedConnection);
 }
 
-ExactView::~ExactView() = default;
+AnswerView::~AnswerView() = default;
 
-void ExactView::Start()
+void AnswerView::Start()
 {
     if (!starting_)
         return;
@@ -137,7 +145,7 @@ void ExactView::Start()
     run_.start(helper_.path);
 }
 
-void ExactView::done(int result)
+void AnswerView::done(int result)
 {
     starting_ = false;
     run_.cancel();
@@ -145,46 +153,44 @@ void ExactView::done(int result)
     QDialog::done(result);
 }
 
-void ExactView::ShowWorking()
+void AnswerView::ShowWorking()
 {
     if (working())
         working_->show();
 }
 
-void ExactView::ShowProgress(int read, int expected)
+void AnswerView::ShowProgress(int done, int expected)
 {
-    // Busy while the helper eliminates, which it does before it sends the
-    // first element; steps from then on.
-    if (read == 0 || expected == 0)
+    // Busy until the first step is done (the exact view's helper eliminates
+    // before it sends the first element); steps from then on.
+    if (done == 0 || expected == 0)
         return;
     if (progress_->maximum() != expected)
         progress_->setRange(0, expected);
-    progress_->setValue(read);
+    progress_->setValue(done);
 }
 
-void ExactView::ShowText()
+void AnswerView::ShowText()
 {
     delay_.stop();
-    const ExactText &text = run_.text();
+    const AnswerText &text = run_.text();
     const QString verdict = text.verdict();
-    QString shown = text.shown();
-    if (!verdict.isEmpty())
-        shown.chop(1 + verdict.size() + 1); // the empty line, the verdict and its line feed
     verdict_->setText(verdict);
     verdict_->setVisible(!verdict.isEmpty());
     pages_->setCurrentWidget(view_->parentWidget());
     copy_->setEnabled(true);
+    copyLatex_->setEnabled(true);
     close_->show();
     close_->setDefault(true);
     // The focus before the text: a screen reader that hears of the caret
     // first takes the text for the focus unannounced, and then reads nothing
     // when the focus comes.
     view_->setFocus();
-    view_->setPlainText(shown); // the caret at its start
+    view_->setPlainText(text.shown()); // the caret at its start
     emit ready();
 }
 
-void ExactView::ShowFailure(ExactRun::Failure failure)
+void AnswerView::ShowFailure(ExactRun::Failure failure)
 {
     delay_.stop();
     QString sentence;
@@ -203,14 +209,25 @@ void ExactView::ShowFailure(ExactRun::Failure failure)
     emit ready();
 }
 
-void ExactView::Copy()
+void AnswerView::Copy()
 {
     QGuiApplication::clipboard()->setText(run_.text().whole());
 }
 
+void AnswerView::CopyLatex()
+{
+    QGuiApplication::clipboard()->setText(run_.text().latex());
+}
+
+QString ExactViewTitle()
+{
+    return QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
+}
+
 void ShowExactView(QWidget *owner, const ExactRequest &request, const ExactHelperSearch &helper)
 {
-    ExactView view(owner, request, helper);
+    ExactText text(request, DecimalSeparator());
+    AnswerView view(owner, ExactViewTitle(), text, helper);
     view.exec();
 }
 

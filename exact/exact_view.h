@@ -1,12 +1,14 @@
-// The exact view: a dialog that shows the integer matrix that the last
-// Compute command read, with its determinant, inverse and adjugate in
-// common fractions, and how the program's own answer compares.
+// The dialog of a view over its text (answer_text.h): the exact view, which
+// shows the integer matrix that the last Compute command read with its
+// determinant, inverse and adjugate in common fractions and how the
+// program's own answer compares, and the steps view (steps_view.h).
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <QTimer>
 
+#include "exact/answer_text.h"
 #include "exact/exact_request.h"
 #include "exact/exact_run.h"
 #include "exact/helper_path.h"
@@ -17,31 +19,34 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
-// Titled "Macierz odwrotna w ułamkach zwykłych", over `owner`. The helper
-// starts from the event loop, once the dialog is made, so that whoever
-// connects right after the constructor hears every signal. While it works,
-// "&Kopiuj" is disabled, and after ProgressDelay "Liczę…" shows with a
-// progress bar (busy until the first element of the answer comes, then
-// counting them) and "&Anuluj". Then the text (ExactText::shown()) without
-// its verdict fills a read-only view that does not wrap, with a keyboard
-// caret at its start and the focus; the verdict, when there is one, is a
-// word-wrapped label under it, selectable and next in the Tab order. Beside
-// them, "&Kopiuj" (the whole text, verdict included, to the clipboard) and
-// "&Zamknij". When the helper cannot run, a sentence says so instead: for
-// one that cannot start, with a second line naming the files tried. Enter
-// presses the focused button, elsewhere Zamknij. Escape and closing act as
-// Zamknij, or as Anuluj while the helper works: they kill it and close.
-class ExactView : public QDialog {
+// Titled `title`, over `owner`, showing `text`, which must outlive it. The
+// helper starts from the event loop, once the dialog is made, so that
+// whoever connects right after the constructor hears every signal; a text
+// that needs no helper shows from there at once. While the helper works,
+// "&Kopiuj" and "Kopiuj jako &LaTeX" are disabled, and after ProgressDelay
+// "Liczę…" shows with a progress bar (busy until the first step of the
+// answer is done, then counting the steps, of stepsExpected()) and
+// "&Anuluj". Then the text (AnswerText::shown()) fills a read-only view in
+// the editor's fixed-width font that does not wrap, with a keyboard caret at
+// its start and the focus; the verdict, when there is one, is a word-wrapped
+// label under it, selectable and next in the Tab order. Beside them,
+// "&Kopiuj" (the whole text, verdict included, to the clipboard), "Kopiuj
+// jako &LaTeX" (the text's LaTeX) and "&Zamknij". When the helper cannot
+// run, a sentence says so instead: for one that cannot start, with a second
+// line naming the files tried. Enter presses the focused button, elsewhere
+// Zamknij. Escape and closing act as Zamknij, or as Anuluj while the helper
+// works: they kill it and close.
+class AnswerView : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int ProgressDelay = 200; // ms
 
-    ExactView(QWidget *owner, const ExactRequest &request, const ExactHelperSearch &helper);
+    AnswerView(QWidget *owner, const QString &title, AnswerText &text, const ExactHelperSearch &helper);
     // The helper program at `helperPath`, given rather than searched for:
     // a failure to start it names no places.
-    ExactView(QWidget *owner, const ExactRequest &request, const QString &helperPath);
-    ~ExactView() override;
+    AnswerView(QWidget *owner, const QString &title, AnswerText &text, const QString &helperPath);
+    ~AnswerView() override;
 
     // Whether the helper is still at work, or yet to start.
     bool working() const { return starting_ || run_.running(); }
@@ -58,10 +63,11 @@ signals:
 
 private:
     void ShowWorking();
-    void ShowProgress(int read, int expected);
+    void ShowProgress(int done, int expected);
     void ShowText();
     void ShowFailure(ExactRun::Failure failure);
     void Copy();
+    void CopyLatex();
 
     void Start();
 
@@ -76,8 +82,12 @@ private:
     QLabel *verdict_;
     QLabel *message_;
     QPushButton *copy_;
+    QPushButton *copyLatex_;
     QPushButton *close_;
 };
+
+// The exact view's title: "Macierz odwrotna w ułamkach zwykłych".
+QString ExactViewTitle();
 
 // Shows the exact view for `request` over `owner`, modal, and returns when
 // the user has closed it. `helper` is the helper program: by default the one

@@ -34,7 +34,8 @@ MatrixEditor::MatrixEditor(QWidget *parent)
 {
     // Where the views of the matrix are; Qt shows it only while the editor is
     // empty, and it is no part of the text.
-    setPlaceholderText(QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych."));
+    setPlaceholderText(QStringLiteral(
+        "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji."));
 }
 
 void MatrixEditor::insertFromMimeData(const QMimeData *source)
@@ -100,10 +101,13 @@ void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
     // Qt's own items carry no tooltips; ours say why they cannot be chosen.
     menu->setToolTipsVisible(true);
     menu->addSeparator();
-    // Its letter is one that Qt's Polish items leave free.
+    // Their letters are ones that Qt's Polish items leave free.
     QAction *exact = AddReadMatrixItem(menu.get(), QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…"),
                                        exactViewEnabled_);
     connect(exact, &QAction::triggered, this, &MatrixEditor::ExactViewRequested);
+    QAction *steps = AddReadMatrixItem(menu.get(), QStringLiteral("Kroki &eliminacji Gaussa-Jordana…"),
+                                       exactViewEnabled_);
+    connect(steps, &QAction::triggered, this, &MatrixEditor::StepsViewRequested);
     menu->exec(globalPosition);
 }
 

@@ -12,25 +12,28 @@
 // Every Enter starts a real line, Shift+Enter too; Ctrl+Y redoes, as
 // Ctrl+Shift+Z does. The rest of typing is QPlainTextEdit's.
 //
-// Its context menu is Qt's, with one item at its end, after a separator:
-// the exact view of the matrix last read, whose tooltip says why it cannot
-// be chosen while no matrix has been read. The menu opens at the mouse
-// pointer from the mouse, and at the caret from the keyboard: the Menu key
-// and Shift+F10. While the editor is empty, a placeholder text says where
-// the menu is.
+// Its context menu is Qt's, with two items at its end, after a separator:
+// the exact view and the steps view of the matrix last read, whose tooltips
+// say why they cannot be chosen while no matrix has been read. The menu
+// opens at the mouse pointer from the mouse, and at the caret from the
+// keyboard: the Menu key and Shift+F10. While the editor is empty, a
+// placeholder text says where the menu is.
 class MatrixEditor : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit MatrixEditor(QWidget *parent = nullptr);
 
-    // Whether the menu's exact view item can be chosen; not at first.
+    // Whether the menu's items for the views of the matrix last read, the
+    // exact view and the steps view, can be chosen; not at first.
     void SetExactViewEnabled(bool enabled) { exactViewEnabled_ = enabled; }
     bool ExactViewEnabled() const { return exactViewEnabled_; }
 
 signals:
     // The exact view item was chosen.
     void ExactViewRequested();
+    // The steps view item was chosen.
+    void StepsViewRequested();
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;

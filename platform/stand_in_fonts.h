@@ -12,3 +12,8 @@
 // never asks fontconfig for the missing one (the dearest step of matching a
 // font). Where none of them is installed, `family`, and Qt's own choice.
 QFont StandInFont(const QString &family, const QStringList &standIns, int pointSize);
+
+// The editor's font, in which the views' matrices are laid out too:
+// Courier New 8 pt, or its stand-in (Liberation Mono, DejaVu Sans Mono),
+// drawn without text shaping.
+QFont EditorFont();

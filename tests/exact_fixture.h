@@ -1,5 +1,5 @@
 // What the exact view's tests share: requests made as the Compute command
-// makes them, and the helper run to its end.
+// makes them, the helper run to its end, and the dialog over its own text.
 #pragma once
 
 #include <QEventLoop>
@@ -11,8 +11,11 @@
 
 #include "exact/exact_request.h"
 #include "exact/exact_run.h"
+#include "exact/exact_text.h"
+#include "exact/exact_view.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
+#include "text/decimal_separator.h"
 
 namespace exact_fixture {
 
@@ -55,7 +58,8 @@ inline ExactRequest ProgramRequest(int n, const std::vector<double> &entries)
 // The whole text that the helper's run gives, or "<failed>".
 inline QString HelperText(const ExactRequest &request, QChar separator)
 {
-    ExactRun run(request, separator);
+    ExactText text(request, separator);
+    ExactRun run(text);
     QEventLoop loop;
     bool done = false;
     QObject::connect(&run, &ExactRun::finished, &loop, [&] {
@@ -67,7 +71,30 @@ inline QString HelperText(const ExactRequest &request, QChar separator)
     run.start(HelperPath());
     if (run.running())
         loop.exec();
-    return done ? run.text().whole() : QStringLiteral("<failed>");
+    return done ? text.whole() : QStringLiteral("<failed>");
 }
+
+// The text that an ExactDialog holds, made before the dialog over it.
+struct OwnText {
+    explicit OwnText(const ExactRequest &request)
+        : text(request, DecimalSeparator())
+    {
+    }
+    ExactText text;
+};
+
+// The exact view as ShowExactView makes it, not run modal: the dialog over
+// an ExactText of its own. `helper` is an ExactHelperSearch or a path.
+class ExactDialog : private OwnText, public AnswerView {
+public:
+    template <typename Helper>
+    ExactDialog(QWidget *owner, const ExactRequest &request, const Helper &helper)
+        : OwnText(request)
+        , AnswerView(owner, ExactViewTitle(), text, helper)
+    {
+    }
+
+    const ExactText &exactText() const { return text; }
+};
 
 } // namespace exact_fixture

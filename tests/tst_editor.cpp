@@ -128,8 +128,8 @@ void TestEditor::editorSettings()
 void TestEditor::placeholderIsNoText()
 {
     MatrixEditor *memo = Form2->Memo1;
-    QCOMPARE(memo->placeholderText(),
-             QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych."));
+    QCOMPARE(memo->placeholderText(), QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w "
+                                                     "ułamkach zwykłych, kroki eliminacji."));
     memo->clear();
     QVERIFY(ShowsPlaceholder());
     QCOMPARE(memo->toPlainText(), QString());

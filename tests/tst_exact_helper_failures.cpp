@@ -14,6 +14,8 @@
 
 namespace {
 
+using exact_fixture::ExactDialog;
+
 const QString Broken = QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
 
 // The processes whose parent is this one: the helpers still there.
@@ -108,8 +110,8 @@ void TestExactHelperFailures::standIn()
 
     const qint64 before = MemoryKb("VmRSS");
     QVERIFY(ResetPeak());
-    ExactView view(owner, exact_fixture::ProgramRequest(3, {-1, 0, 3, 1, -4, 2, -9, 1, 5}), path);
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, exact_fixture::ProgramRequest(3, {-1, 0, 3, 1, -4, 2, -9, 1, 5}), path);
+    QSignalSpy ready(&view, &ExactDialog::ready);
     QVERIFY(ready.wait(30'000));
     const qint64 peak = MemoryKb("VmHWM");
 

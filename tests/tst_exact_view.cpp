@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -29,9 +30,12 @@
 #include "exact/exact_view.h"
 #include "exact/helper_path.h"
 #include "exact_fixture.h"
+#include "platform/stand_in_fonts.h"
 #include "support/expected_texts.h"
 
 namespace {
+
+using exact_fixture::ExactDialog;
 
 const QString Title = QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
 const QString Example1Verdict = QStringLiteral("Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
@@ -54,22 +58,22 @@ ExactRequest Huge(int n)
     return request;
 }
 
-QPushButton *Button(const ExactView &view, const char *name)
+QPushButton *Button(const AnswerView &view, const char *name)
 {
     return view.findChild<QPushButton *>(QLatin1String(name));
 }
 
-QPlainTextEdit *TextView(const ExactView &view)
+QPlainTextEdit *TextView(const AnswerView &view)
 {
     return view.findChild<QPlainTextEdit *>(QStringLiteral("text"));
 }
 
-QLabel *VerdictLabel(const ExactView &view)
+QLabel *VerdictLabel(const AnswerView &view)
 {
     return view.findChild<QLabel *>(QStringLiteral("verdict"));
 }
 
-QLabel *Message(const ExactView &view)
+QLabel *Message(const AnswerView &view)
 {
     return view.findChild<QLabel *>(QStringLiteral("message"));
 }
@@ -246,21 +250,24 @@ void TestExactView::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(owner));
 }
 
-// At first Kopiuj is disabled and nothing else shows; with the answer come
-// the text without its verdict, the verdict under it, Kopiuj and Zamknij,
-// and the focus goes to the text with the caret at its start.
+// At first Kopiuj and Kopiuj jako LaTeX are disabled and nothing else
+// shows; with the answer come the text without its verdict, in the editor's
+// fixed-width font, the verdict under it, the two copies and Zamknij, and
+// the focus goes to the text with the caret at its start.
 void TestExactView::whileWorkingAndAfter()
 {
-    ExactView view(owner, Example1(), exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QCOMPARE(view.windowTitle(), Title);
     QCOMPARE(view.parentWidget(), owner);
     QCOMPARE(Button(view, "copy")->text(), QStringLiteral("&Kopiuj"));
+    QCOMPARE(Button(view, "latex")->text(), QStringLiteral("Kopiuj jako &LaTeX"));
     QCOMPARE(Button(view, "close")->text(), QStringLiteral("&Zamknij"));
     QCOMPARE(Button(view, "cancel")->text(), QStringLiteral("&Anuluj"));
     QVERIFY(view.working());
     QVERIFY(!Button(view, "copy")->isEnabled());
+    QVERIFY(!Button(view, "latex")->isEnabled());
     QVERIFY(!Button(view, "close")->isVisible());
     QVERIFY(!Button(view, "cancel")->isVisible());
 
@@ -275,7 +282,10 @@ void TestExactView::whileWorkingAndAfter()
     QVERIFY(TextView(view)->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), TextView(view));
     QCOMPARE(TextView(view)->textCursor().position(), 0);
+    QCOMPARE(TextView(view)->font(), EditorFont());
+    QVERIFY(QFontInfo(TextView(view)->font()).fixedPitch());
     QVERIFY(Button(view, "copy")->isEnabled());
+    QVERIFY(Button(view, "latex")->isEnabled());
     QVERIFY(Button(view, "close")->isVisible());
     QVERIFY(!Button(view, "cancel")->isVisible());
 }
@@ -287,14 +297,14 @@ void TestExactView::progressPage()
     QTemporaryDir dir;
     const QString helper = SlowHelper(dir);
     QVERIFY(!helper.isEmpty());
-    ExactView view(owner, Example1(), helper);
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactDialog::ready);
     auto *working = view.findChild<QLabel *>(QStringLiteral("working"));
     const ShowClock clock(working->parentWidget()); // the page under the blank one
     view.show();
     QVERIFY(!working->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(working->isVisible(), 10'000);
-    QVERIFY2(clock.firstShown() >= ExactView::ProgressDelay, qPrintable(QString::number(clock.firstShown())));
+    QVERIFY2(clock.firstShown() >= AnswerView::ProgressDelay, qPrintable(QString::number(clock.firstShown())));
     QVERIFY(view.working());
     QCOMPARE(working->text(), QStringLiteral("Liczę…"));
     QVERIFY(view.findChild<QProgressBar *>(QStringLiteral("progress"))->isVisible());
@@ -311,8 +321,8 @@ void TestExactView::progressCounts()
     QTemporaryDir dir;
     const QString helper = SlowHelper(dir);
     QVERIFY(!helper.isEmpty());
-    ExactView view(owner, Example1(), helper);
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactDialog::ready);
     auto *bar = view.findChild<QProgressBar *>(QStringLiteral("progress"));
     QCOMPARE(bar->maximum(), 0);
     QList<int> counts;
@@ -329,7 +339,7 @@ void TestExactView::progressCounts()
     view.show();
     QVERIFY(WaitReady(ready));
     QVERIFY(barAgrees);
-    const int all = view.run().text().elementsExpected();
+    const int all = view.exactText().elementsExpected();
     QVERIFY(all > 0);
     QCOMPARE(bar->maximum(), all);
     QVERIFY(!counts.isEmpty());
@@ -339,15 +349,19 @@ void TestExactView::progressCounts()
     QVERIFY2(QSet<int>(counts.cbegin(), counts.cend()).size() > all / 2, qPrintable(QString::number(counts.size())));
 }
 
+// Kopiuj copies the whole text, Kopiuj jako LaTeX the text's LaTeX; the
+// dialog stays.
 void TestExactView::copy()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    ExactView view(owner, Example1(), exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(WaitReady(ready));
     QTest::mouseClick(Button(view, "copy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Example1ExactText);
+    QTest::mouseClick(Button(view, "latex"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), view.exactText().latex());
     QVERIFY(view.isVisible());
 }
 
@@ -356,13 +370,14 @@ void TestExactView::enterPressesTheFocusedButton_data()
     QTest::addColumn<int>("tabs"); // from the text
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("copies");
+    QTest::addColumn<QString>("copies"); // "text", "latex" or nothing
     QTest::addColumn<bool>("closes");
 
-    QTest::newRow("Kopiuj, Return") << 2 << "copy" << int(Qt::Key_Return) << true << false;
-    QTest::newRow("Kopiuj, keypad Enter") << 2 << "copy" << int(Qt::Key_Enter) << true << false;
-    QTest::newRow("Zamknij") << 3 << "close" << int(Qt::Key_Return) << false << true;
-    QTest::newRow("in the text: Zamknij") << 0 << "text" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Kopiuj, Return") << 2 << "copy" << int(Qt::Key_Return) << "text" << false;
+    QTest::newRow("Kopiuj, keypad Enter") << 2 << "copy" << int(Qt::Key_Enter) << "text" << false;
+    QTest::newRow("Kopiuj jako LaTeX") << 3 << "latex" << int(Qt::Key_Return) << "latex" << false;
+    QTest::newRow("Zamknij") << 4 << "close" << int(Qt::Key_Return) << "" << true;
+    QTest::newRow("in the text: Zamknij") << 0 << "text" << int(Qt::Key_Return) << "" << true;
 }
 
 // As in the main window. Anuluj's own row is among cancel's.
@@ -371,12 +386,12 @@ void TestExactView::enterPressesTheFocusedButton()
     QFETCH(int, tabs);
     QFETCH(QString, focused);
     QFETCH(int, key);
-    QFETCH(bool, copies);
+    QFETCH(QString, copies);
     QFETCH(bool, closes);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    ExactView view(owner, Example1(), exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(QTest::qWaitForWindowActive(&view));
     QVERIFY(WaitReady(ready));
@@ -386,7 +401,10 @@ void TestExactView::enterPressesTheFocusedButton()
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), copies ? Example1ExactText : QStringLiteral("before"));
+    const QString copied = copies == "text"    ? Example1ExactText
+                           : copies == "latex" ? view.exactText().latex()
+                                               : QStringLiteral("before");
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(finished.count(), closes ? 1 : 0);
     QCOMPARE(view.isVisible(), !closes);
 }
@@ -406,8 +424,8 @@ void TestExactView::closing()
 {
     QFETCH(QString, how);
 
-    ExactView view(owner, Example1(), exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(QTest::qWaitForWindowActive(&view));
     QVERIFY(WaitReady(ready));
@@ -447,15 +465,15 @@ void TestExactView::keepsItsWidth_data()
 }
 
 // The dialog stays as wide as it opened, the rows scroll sideways, and the
-// verdict wraps: at the width it opened and at a narrow one, all of it shows
-// inside the dialog.
+// verdict wraps: at the width it opened and at its narrowest (which the row
+// of buttons sets), all of it shows inside the dialog.
 void TestExactView::keepsItsWidth()
 {
     QFETCH(ExactRequest, request);
     QFETCH(bool, verdict);
 
-    ExactView view(owner, request, exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, request, exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const int opened = view.width();
@@ -472,7 +490,8 @@ void TestExactView::keepsItsWidth()
     if (!verdict)
         return;
 
-    for (const int width : {opened, 300}) {
+    const int narrowest = view.minimumSizeHint().width();
+    for (const int width : {opened, narrowest}) {
         view.resize(width, view.height());
         QTRY_COMPARE(view.width(), width);
         QCoreApplication::processEvents();
@@ -480,7 +499,7 @@ void TestExactView::keepsItsWidth()
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
         QVERIFY(view.rect().contains(QRect(label->mapTo(&view, QPoint(0, 0)), label->size())));
     }
-    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width()); // at 300, it must wrap
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width()); // at its narrowest, it must wrap
 }
 
 // A screen reader gets the text without its verdict by the view's value and
@@ -488,8 +507,8 @@ void TestExactView::keepsItsWidth()
 // as the label's name: together, the whole text.
 void TestExactView::accessibleText()
 {
-    ExactView view(owner, Example1(), exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(WaitReady(ready));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(TextView(view));
@@ -513,8 +532,8 @@ void TestExactView::screenReader()
     QTemporaryDir dir;
     const QString helper = SlowHelper(dir); // the text comes to an active window
     QVERIFY(!helper.isEmpty());
-    ExactView view(owner, Example1(), helper);
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactDialog::ready);
     QPlainTextEdit *text = TextView(view);
     const FocusWatch watch(text);
     view.show();
@@ -555,8 +574,8 @@ void TestExactView::screenReader()
 void TestExactView::shortForm()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    ExactView view(owner, Huge(30), exact_fixture::HelperPath());
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Huge(30), exact_fixture::HelperPath());
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(WaitReady(ready));
     const QString whole = view.run().text().whole();
@@ -593,8 +612,8 @@ void TestExactView::helperFails()
     QFETCH(QString, helper);
     QFETCH(QString, sentence);
 
-    ExactView view(owner, Example1(), helper);
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), helper);
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(WaitReady(ready));
     QCOMPARE(ready.count(), 1);
@@ -602,6 +621,7 @@ void TestExactView::helperFails()
     QVERIFY(Message(view)->isVisible());
     QVERIFY(!TextView(view)->isVisible());
     QVERIFY(!Button(view, "copy")->isEnabled());
+    QVERIFY(!Button(view, "latex")->isEnabled());
     QVERIFY(Button(view, "close")->isVisible());
     QCOMPARE(ChildProcesses(), 0);
 }
@@ -638,8 +658,8 @@ void TestExactView::helperNotStarted()
     for (const QString &file : named)
         places << prefix.filePath(file);
 
-    ExactView view(owner, Example1(), ExactHelperPath(prefix.filePath(QStringLiteral("bin"))));
-    QSignalSpy ready(&view, &ExactView::ready);
+    ExactDialog view(owner, Example1(), ExactHelperPath(prefix.filePath(QStringLiteral("bin"))));
+    QSignalSpy ready(&view, &ExactDialog::ready);
     view.show();
     QVERIFY(WaitReady(ready));
     QCOMPARE(Message(view)->text(), NotStarted + QStringLiteral("\nSzukano: ") + places.join(QStringLiteral("; ")));
@@ -664,7 +684,7 @@ void TestExactView::cancel()
 {
     QFETCH(QString, how);
 
-    ExactView view(owner, Huge(50), exact_fixture::HelperPath());
+    ExactDialog view(owner, Huge(50), exact_fixture::HelperPath());
     view.show();
     QVERIFY(view.working());
     QSignalSpy finished(&view, &QDialog::finished);

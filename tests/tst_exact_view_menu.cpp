@@ -1,7 +1,8 @@
-// The exact view's item in the editor's context menu: where the menu opens,
-// when the item can be chosen, which matrix and verdict the view is given,
-// and the view's text from Compute on. Runs in a process of its own:
-// nothing may have been read before.
+// The views' items in the editor's context menu, the exact view's and the
+// steps view's: where the menu opens, where the items stand, when they can
+// be chosen, their letters among Qt's Polish items, which matrix and verdict
+// the exact view is given, and its text from Compute on. Runs in a process
+// of its own: nothing may have been read before.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,30 +23,55 @@
 #include "app/last_read_matrix.h"
 #include "exact/exact_view.h"
 #include "platform/app_dir.h"
+#include "platform/toolkit_translation.h"
 #include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
 namespace {
 
-const QString ItemText = QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…");
+const QString ExactItem = QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…");
+const QString StepsItem = QStringLiteral("Kroki &eliminacji Gaussa-Jordana…");
 const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
+
+// What the menu showed of one of its items.
+struct SeenItem {
+    bool enabled = false;
+    QString toolTip;
+    QString shownTip; // the tooltip shown over it; empty: none
+};
 
 struct SeenMenu {
     bool shown = false;
     QPoint place;
     QStringList captions; // "-" for a separator
-    bool lastEnabled = false;
     bool toolTipsVisible = false;
-    QString lastToolTip;
-    QString shownTip; // the tooltip shown over the last item; empty: none
+    SeenItem exact;
+    SeenItem steps;
 };
 
+SeenItem SeeItem(QMenu *menu, const QString &caption)
+{
+    SeenItem seen;
+    for (QAction *action : menu->actions()) {
+        if (action->text() != caption)
+            continue;
+        seen.enabled = action->isEnabled();
+        seen.toolTip = action->toolTip();
+        const QPoint over = menu->actionGeometry(action).center();
+        QHelpEvent hover(QEvent::ToolTip, over, menu->mapToGlobal(over));
+        QApplication::sendEvent(menu, &hover);
+        seen.shownTip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+    }
+    return seen;
+}
+
 // Opens the editor's menu by `open`, notes what it shows and closes it, or
-// chooses its last item with `choose`.
-SeenMenu OpenMenu(const std::function<void()> &open, bool choose = false)
+// then acts in it with `act` (the menu closes when `act` chooses an item).
+SeenMenu OpenMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &act = {})
 {
     SeenMenu seen;
-    QTimer::singleShot(0, [&seen, choose] {
+    QTimer::singleShot(0, [&seen, act] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -51,21 +79,40 @@ SeenMenu OpenMenu(const std::function<void()> &open, bool choose = false)
         seen.place = menu->pos();
         for (const QAction *action : menu->actions())
             seen.captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QAction *last = menu->actions().last();
-        seen.lastEnabled = last->isEnabled();
         seen.toolTipsVisible = menu->toolTipsVisible();
-        seen.lastToolTip = last->toolTip();
-        const QPoint over = menu->actionGeometry(last).center();
-        QHelpEvent hover(QEvent::ToolTip, over, menu->mapToGlobal(over));
-        QApplication::sendEvent(menu, &hover);
-        seen.shownTip = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        if (choose)
-            menu->actions().last()->trigger();
-        menu->close();
+        seen.exact = SeeItem(menu, ExactItem);
+        seen.steps = SeeItem(menu, StepsItem);
+        if (act)
+            act(menu);
+        if (menu->isVisible())
+            menu->close();
     });
     open();
     return seen;
+}
+
+// Chooses the item with that caption.
+std::function<void(QMenu *)> Choose(const QString &caption)
+{
+    return [caption](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == caption)
+                action->trigger();
+        }
+    };
+}
+
+// The letter that a caption's "&" marks, lower case; none for "&&" alone.
+QChar Mnemonic(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
 }
 
 } // namespace
@@ -74,7 +121,12 @@ class TestExactViewMenu : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    // Qt's items in Polish, as the program has them.
+    void initTestCase()
+    {
+        QVERIFY(InstallToolkitTranslation(ToolkitTranslationsDir()));
+        QVERIFY(OpenActiveForm2());
+    }
     void init() { QVERIFY(ActivateForm2()); }
 
     void disabledBeforeARead_data();
@@ -82,6 +134,7 @@ private slots:
     void whatTheViewIsGiven_data();
     void whatTheViewIsGiven();
     void choosingItOpensTheView();
+    void lettersAmongQtsItems();
     void computeThenTheView_data();
     void computeThenTheView();
 
@@ -97,9 +150,10 @@ void TestExactViewMenu::disabledBeforeARead_data()
     QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
 }
 
-// From the keyboard the menu opens at the caret; its last item, after a
-// separator, stays disabled while no command has read a matrix, also after
-// commands that stop before the reader, and its tooltip says why.
+// From the keyboard the menu opens at the caret; its last two items, after a
+// separator, the exact view and then the steps view, stay disabled while no
+// command has read a matrix, also after commands that stop before the
+// reader, and their tooltips say why.
 void TestExactViewMenu::disabledBeforeARead()
 {
     QFETCH(int, key);
@@ -118,13 +172,14 @@ void TestExactViewMenu::disabledBeforeARead()
     const SeenMenu seen = OpenMenu([&] { QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.place, caret);
-    QVERIFY(seen.captions.size() > 2);
-    QCOMPARE(seen.captions.last(), ItemText);
-    QCOMPARE(seen.captions.at(seen.captions.size() - 2), QStringLiteral("-"));
-    QVERIFY(!seen.lastEnabled);
+    QVERIFY(seen.captions.size() > 3);
+    QCOMPARE(seen.captions.sliced(seen.captions.size() - 3), (QStringList{QStringLiteral("-"), ExactItem, StepsItem}));
     QVERIFY(seen.toolTipsVisible);
-    QCOMPARE(seen.lastToolTip, NoMatrixReadTip);
-    QCOMPARE(seen.shownTip, NoMatrixReadTip);
+    for (const SeenItem &item : {seen.exact, seen.steps}) {
+        QVERIFY(!item.enabled);
+        QCOMPARE(item.toolTip, NoMatrixReadTip);
+        QCOMPARE(item.shownTip, NoMatrixReadTip);
+    }
     QCOMPARE(LastReadMatrix.order, 0);
 }
 
@@ -176,12 +231,15 @@ void TestExactViewMenu::whatTheViewIsGiven()
     QTest::mouseClick(Form2->BitBtn3, Qt::LeftButton);                                       // Clear
     verify();
 
-    // Once a matrix has been read the item has no tooltip of its own.
+    // Once a matrix has been read the items have no tooltips of their own.
     Form2->Memo1->setFocus();
     const SeenMenu seen = OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); });
-    QVERIFY(seen.lastEnabled);
-    QCOMPARE(seen.lastToolTip, QStringLiteral("Macierz odwrotna w ułamkach zwykłych…"));
-    QCOMPARE(seen.shownTip, QString());
+    QVERIFY(seen.exact.enabled);
+    QCOMPARE(seen.exact.toolTip, QStringLiteral("Macierz odwrotna w ułamkach zwykłych…"));
+    QCOMPARE(seen.exact.shownTip, QString());
+    QVERIFY(seen.steps.enabled);
+    QCOMPARE(seen.steps.toolTip, QStringLiteral("Kroki eliminacji Gaussa-Jordana…"));
+    QCOMPARE(seen.steps.shownTip, QString());
 }
 
 // The item opens the exact view over the window, modal.
@@ -200,10 +258,35 @@ void TestExactViewMenu::choosingItOpensTheView()
         });
     });
     Form2->Memo1->setFocus();
-    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, true);
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(ExactItem));
     QCOMPARE(title, QStringLiteral("Macierz odwrotna w ułamkach zwykłych"));
     QCOMPARE(owner, Form2);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// Each letter of the menu marks one item only, so that pressing it chooses
+// that item at once: "o" the exact view, "e" the steps view.
+void TestExactViewMenu::lettersAmongQtsItems()
+{
+    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+    RunCompute(QStringLiteral("1"), QStringLiteral("7"));
+    MatrixEditor *memo = Form2->Memo1;
+    memo->setFocus();
+    QSignalSpy steps(memo, &MatrixEditor::StepsViewRequested);
+    QSignalSpy exact(memo, &MatrixEditor::ExactViewRequested);
+    const SeenMenu seen = OpenMenu([memo] { QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier); },
+                                   [](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
+    QVERIFY2(seen.captions.contains(QStringLiteral("&Wklej\tCtrl+V")), qPrintable(seen.captions.join(" | "))); // Polish
+    QStringList letters;
+    for (const QString &caption : seen.captions) {
+        if (const QChar letter = Mnemonic(caption.section('\t', 0, 0)); !letter.isNull())
+            letters << QString(letter);
+    }
+    QCOMPARE(Mnemonic(ExactItem), QChar(u'o'));
+    QCOMPARE(Mnemonic(StepsItem), QChar(u'e'));
+    QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
+    QCOMPARE(steps.count(), 1);
+    QCOMPARE(exact.count(), 0);
 }
 
 void TestExactViewMenu::computeThenTheView_data()
@@ -247,7 +330,7 @@ void TestExactViewMenu::computeThenTheView()
     QElapsedTimer waited;
     waited.start();
     connect(&poll, &QTimer::timeout, this, [&] {
-        auto *view = qobject_cast<ExactView *>(QApplication::activeModalWidget());
+        auto *view = qobject_cast<AnswerView *>(QApplication::activeModalWidget());
         if (!view || (view->working() && waited.elapsed() < 60'000))
             return;
         poll.stop();
@@ -260,7 +343,7 @@ void TestExactViewMenu::computeThenTheView()
     });
     poll.start(20);
     Form2->Memo1->setFocus();
-    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, true);
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(ExactItem));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(whole, text);
     QCOMPARE(shown, text);

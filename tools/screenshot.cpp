@@ -8,7 +8,9 @@
 
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
+#include "exact/exact_text.h"
 #include "exact/exact_view.h"
+#include "text/decimal_separator.h"
 
 int main(int argc, char *argv[])
 {
@@ -28,7 +30,8 @@ int main(int argc, char *argv[])
         return 1;
     if (argc < 3)
         return 0;
-    ExactView view(&window, LastReadMatrix, ExactHelperPath());
+    ExactText text(LastReadMatrix, DecimalSeparator());
+    AnswerView view(&window, ExactViewTitle(), text, ExactHelperPath());
     view.show();
     if (!QTest::qWaitFor([&view] { return !view.working(); }, 10000))
         return 1;
