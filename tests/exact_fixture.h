@@ -1,9 +1,14 @@
 // What the exact view's tests share: requests made as the Compute command
-// makes them, and the helper run to its end.
+// makes them, the helper run to its end, and the helpers still running.
 #pragma once
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstddef>
@@ -68,6 +73,24 @@ inline QString HelperText(const ExactRequest &request, QChar separator)
     if (run.running())
         loop.exec();
     return done ? run.text().whole() : QStringLiteral("<failed>");
+}
+
+// The processes whose parent is this one: the helpers still there.
+inline int ChildProcesses()
+{
+    int children = 0;
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold spaces, ")" ends it.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self)
+            ++children;
+    }
+    return children;
 }
 
 } // namespace exact_fixture

@@ -16,24 +16,6 @@ namespace {
 
 const QString Broken = QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
 
-// The processes whose parent is this one: the helpers still there.
-int ChildProcesses()
-{
-    int children = 0;
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold spaces, ")" ends it.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self)
-            ++children;
-    }
-    return children;
-}
-
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
 qint64 MemoryKb(const QByteArray &field)
 {
@@ -116,7 +98,7 @@ void TestExactHelperFailures::standIn()
     const QLabel *message = view.findChild<QLabel *>(QStringLiteral("message"));
     QVERIFY(message);
     QCOMPARE(message->text(), Broken);
-    QCOMPARE(ChildProcesses(), 0);
+    QCOMPARE(exact_fixture::ChildProcesses(), 0);
     QVERIFY(before > 0 && peak > 0);
     QVERIFY2(peak - before < 50 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(peak - before)));
 }

@@ -153,24 +153,6 @@ bool Focused(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->state().focused;
 }
 
-// The processes whose parent is this one: the helpers still there.
-int ChildProcesses()
-{
-    int children = 0;
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold spaces, ")" ends it.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self.toLatin1())
-            ++children;
-    }
-    return children;
-}
-
 // Whether the event loop runs a timer posted now.
 bool Answering()
 {
@@ -613,7 +595,7 @@ void TestExactView::helperFails()
     QVERIFY(!TextView(view)->isVisible());
     QVERIFY(!Button(view, "copy")->isEnabled());
     QVERIFY(Button(view, "close")->isVisible());
-    QCOMPARE(ChildProcesses(), 0);
+    QCOMPARE(exact_fixture::ChildProcesses(), 0);
 }
 
 void TestExactView::helperNotStarted_data()
@@ -654,7 +636,7 @@ void TestExactView::helperNotStarted()
     QVERIFY(WaitReady(ready));
     QCOMPARE(Message(view)->text(), NotStarted + QStringLiteral("\nSzukano: ") + places.join(QStringLiteral("; ")));
     QVERIFY(Message(view)->isVisible());
-    QCOMPARE(ChildProcesses(), 0);
+    QCOMPARE(exact_fixture::ChildProcesses(), 0);
 }
 
 void TestExactView::cancel_data()
@@ -684,7 +666,7 @@ void TestExactView::cancel()
     } else {
         QTRY_VERIFY(view.run().helperProcessId() > 0);
         helper = view.run().helperProcessId();
-        QCOMPARE(ChildProcesses(), 1);
+        QCOMPARE(exact_fixture::ChildProcesses(), 1);
     }
     if (how == "Escape") {
         QTest::keyClick(&view, Qt::Key_Escape);
@@ -713,7 +695,7 @@ void TestExactView::cancel()
     QVERIFY(!view.isVisible());
     QVERIFY(!view.working());
     QVERIFY(Answering());
-    QCOMPARE(ChildProcesses(), 0);
+    QCOMPARE(exact_fixture::ChildProcesses(), 0);
     QCOMPARE(view.run().helperProcessId(), 0);
     if (helper > 0)
         QVERIFY(::kill(static_cast<pid_t>(helper), 0) == -1 && errno == ESRCH);
@@ -738,7 +720,7 @@ void TestExactView::modalOverOwner()
     QCOMPARE(title, Title);
     QCOMPARE(parent, owner);
     QVERIFY(modal);
-    QCOMPARE(ChildProcesses(), 0);
+    QCOMPARE(exact_fixture::ChildProcesses(), 0);
 }
 
 // Beside the program in the build tree, else where `make install` puts it;
