@@ -3,6 +3,7 @@
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
 #include "exact/exact_view.h"
+#include "exact/steps_text.h"
 #include "exact/steps_view.h"
 #include "platform/app_dir.h"
 #include "platform/memo_lines.h"
@@ -51,4 +52,6 @@ void TForm2::Memo1ExactView(QObject *)
 
 void TForm2::Memo1StepsView(QObject *)
 {
+    StepsText text(LastReadMatrix);
+    ShowStepsView(this, text);
 }

@@ -1,61 +1,19 @@
 // What assistive technology is told: each control's name, the error box's
 // caption and text, and the order of the focus and the caret in the fields.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QList>
 #include <QTest>
 #include <QTimer>
 
-#include <QLineEdit>
-
 #include "app/form2.h"
 #include "platform/error_box.h"
+#include "support/accessibility_events.h"
 #include "support/expected_texts.h"
 #include "support/window_fixture.h"
 
-// Qt tells assistive technology anything only while the platform has turned
-// accessibility on, which the offscreen platform never does. The switch is
-// Qt's private QPlatformAccessibility::setActive (the one that Qt's own tests
-// use), declared here as Qt 6.4 has it, since the private headers are not
-// installed; focusThenCaret checks that it works.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility *accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration *platform_integration;
-};
-
-namespace {
-
-struct Told {
-    QAccessible::Event type;
-    const QObject *object;
-    int selectionStart = -1;
-    int selectionEnd = -1;
-    int cursor = -1;
-};
-
-QList<Told> told;
-
-void RecordTold(QAccessibleEvent *event)
-{
-    Told t{event->type(), event->object()};
-    if (event->type() == QAccessible::TextSelectionChanged) {
-        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
-        t.selectionStart = selection->selectionStart();
-        t.selectionEnd = selection->selectionEnd();
-    }
-    if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
-        t.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
-    told << t;
-}
-
-} // namespace
+using accessibility_events::Told;
+using accessibility_events::ToldEvents;
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -146,25 +104,25 @@ void TestAccessibility::focusThenCaret()
     QFETCH(QString, text);
 
     QVERIFY(ActivateForm2());
-    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
-    QVERIFY(QAccessible::isActive());
     auto *edit = qobject_cast<QLineEdit *>(Control(field));
     edit->setText(text);
     Control(from)->setFocus();
     QTRY_VERIFY(Control(from)->hasFocus());
 
-    told.clear();
-    QAccessible::installUpdateHandler(RecordTold);
-    QTest::keyClick(Control(from), Qt::Key_Tab);
-    QVERIFY(edit->hasFocus());
     const auto isCaret = [](const Told &t) {
         return t.type == QAccessible::TextCaretMoved || t.type == QAccessible::TextSelectionChanged;
     };
-    // The caret comes again once the focus has been told.
-    QTRY_VERIFY(!told.isEmpty() && told.last().object == edit && isCaret(told.last()));
-    QTest::qWait(50);
-    QAccessible::installUpdateHandler(nullptr);
-    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+    QList<Told> told;
+    {
+        const ToldEvents events;
+        QVERIFY(events.active());
+        QTest::keyClick(Control(from), Qt::Key_Tab);
+        QVERIFY(edit->hasFocus());
+        // The caret comes again once the focus has been told.
+        QTRY_VERIFY(!events.told().isEmpty() && events.told().last().object == edit && isCaret(events.told().last()));
+        QTest::qWait(50);
+        told = events.told();
+    }
 
     qsizetype lastFocus = -1;
     for (qsizetype i = 0; i < told.size(); ++i) {

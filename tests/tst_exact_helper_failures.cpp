@@ -11,30 +11,13 @@
 
 #include "exact/exact_view.h"
 #include "exact_fixture.h"
+#include "support/child_processes.h"
 
 namespace {
 
 using exact_fixture::ExactDialog;
 
 const QString Broken = QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
-
-// The processes whose parent is this one: the helpers still there.
-int ChildProcesses()
-{
-    int children = 0;
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold spaces, ")" ends it.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self)
-            ++children;
-    }
-    return children;
-}
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
 qint64 MemoryKb(const QByteArray &field)

@@ -31,6 +31,8 @@
 #include "exact/helper_path.h"
 #include "exact_fixture.h"
 #include "platform/stand_in_fonts.h"
+#include "support/accessibility_events.h"
+#include "support/child_processes.h"
 #include "support/expected_texts.h"
 
 namespace {
@@ -154,24 +156,6 @@ int Caret(QWidget *widget)
 bool Focused(QWidget *widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->state().focused;
-}
-
-// The processes whose parent is this one: the helpers still there.
-int ChildProcesses()
-{
-    int children = 0;
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold spaces, ")" ends it.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self.toLatin1())
-            ++children;
-    }
-    return children;
 }
 
 // Whether the event loop runs a timer posted now.
@@ -524,9 +508,10 @@ void TestExactView::accessibleText()
     QCOMPARE(accessible->text(QAccessible::Value) + '\n' + label->text(QAccessible::Name) + '\n', Example1ExactText);
 }
 
-// What a screen reader finds through the accessible interfaces: the focus
-// on the text when it arrives (given before the text), the caret at its start and where the arrows
-// and Home and End move it, and from the text, Tab to the verdict.
+// What a screen reader is told and finds through the accessible interfaces:
+// the focus on the text when it arrives (given before the text), the caret
+// at its start, a caret event for Down and where the arrows, Home and End
+// move it, and from the text, Tab to the verdict.
 void TestExactView::screenReader()
 {
     QTemporaryDir dir;
@@ -536,6 +521,8 @@ void TestExactView::screenReader()
     QSignalSpy ready(&view, &ExactDialog::ready);
     QPlainTextEdit *text = TextView(view);
     const FocusWatch watch(text);
+    accessibility_events::ToldEvents events;
+    QVERIFY(events.active());
     view.show();
     QVERIFY(QTest::qWaitForWindowActive(&view));
     QVERIFY(view.working());
@@ -546,10 +533,14 @@ void TestExactView::screenReader()
     // caret before the focus announces neither.
     QVERIFY(watch.focused());
     QCOMPARE(watch.textAtFocus(), QString());
+    QVERIFY(events.count(QAccessible::Focus, text) > 0);
 
     const int firstLine = int(Example1ExactMatrices.indexOf('\n')) + 1;
+    events.clear();
     QTest::keyClick(text, Qt::Key_Down);
     QCOMPARE(Caret(text), firstLine);
+    QCOMPARE(events.count(QAccessible::TextCaretMoved, text), 1);
+    QCOMPARE(events.told().last().cursor, firstLine);
     QTest::keyClick(text, Qt::Key_Up);
     QCOMPARE(Caret(text), 0);
     QTest::keyClick(text, Qt::Key_End);
@@ -561,9 +552,11 @@ void TestExactView::screenReader()
     QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(Caret(text), 0);
 
+    events.clear();
     QTest::keyClick(text, Qt::Key_Tab);
     QLabel *label = VerdictLabel(view);
     QVERIFY(Focused(label));
+    QVERIFY(events.count(QAccessible::Focus, label) > 0);
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), Example1Verdict);
     QTest::keyClick(label, Qt::Key_Tab);
     QVERIFY(Focused(Button(view, "copy")));

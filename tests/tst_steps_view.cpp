@@ -25,6 +25,7 @@
 #include "exact/exact_view.h"
 #include "exact/steps_view.h"
 #include "platform/stand_in_fonts.h"
+#include "support/child_processes.h"
 
 namespace {
 
@@ -128,24 +129,6 @@ QLabel *Message(const AnswerView &view)
 bool WaitReady(QSignalSpy &ready)
 {
     return !ready.isEmpty() || ready.wait(60'000);
-}
-
-// The processes whose parent is this one: the helpers still there.
-int ChildProcesses()
-{
-    int children = 0;
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold spaces, ")" ends it.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self)
-            ++children;
-    }
-    return children;
 }
 
 // Whether a widget has been shown since the watch began.

@@ -1,0 +1,90 @@
+// What a screen reader is told, recorded in a test: the events that Qt sends
+// to assistive technology while a ToldEvents lives.
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+
+// Qt tells assistive technology anything only while the platform has turned
+// accessibility on, which the offscreen platform never does. The switch is
+// Qt's private QPlatformAccessibility::setActive (the one that Qt's own tests
+// use), declared here as Qt 6.4 has it, since the private headers are not
+// installed. ToldEvents verifies that it works: isActive() must follow it.
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility *accessibility() const;
+};
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration *platform_integration;
+};
+
+namespace accessibility_events {
+
+struct Told {
+    QAccessible::Event type;
+    const QObject *object;
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    int cursor = -1;
+};
+
+inline QList<Told> &Recorded()
+{
+    static QList<Told> told;
+    return told;
+}
+
+inline void Record(QAccessibleEvent *event)
+{
+    Told told{event->type(), event->object()};
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        told.selectionStart = selection->selectionStart();
+        told.selectionEnd = selection->selectionEnd();
+    }
+    if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
+        told.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    Recorded() << told;
+}
+
+// Accessibility on and every event recorded, from construction until
+// destruction; one at a time.
+class ToldEvents {
+public:
+    ToldEvents()
+    {
+        Recorded().clear();
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(Record);
+    }
+    ~ToldEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+    }
+    ToldEvents(const ToldEvents &) = delete;
+    ToldEvents &operator=(const ToldEvents &) = delete;
+
+    // Whether the switch took: without it nothing is recorded.
+    bool active() const { return QAccessible::isActive(); }
+
+    const QList<Told> &told() const { return Recorded(); }
+    void clear() { Recorded().clear(); }
+
+    // How many events of `type` about `object` have been told.
+    qsizetype count(QAccessible::Event type, const QObject *object) const
+    {
+        qsizetype n = 0;
+        for (const Told &t : Recorded())
+            n += t.type == type && t.object == object;
+        return n;
+    }
+};
+
+} // namespace accessibility_events
