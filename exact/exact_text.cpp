@@ -7,6 +7,7 @@
 #include "exact/exact_numbers.h"
 #include "exact/exact_verdict.h"
 #include "exact/helper_protocol.h"
+#include "exact/matrix_layout.h"
 #include "text/report_number.h"
 
 // The helper rounds as the report does.
@@ -39,7 +40,9 @@ ExactText::ExactText(const ExactRequest &request, QChar separator)
         for (int j = 0; j < n; ++j) {
             if (j > 0)
                 text_ += QLatin1StringView(", ");
+            const qsizetype begin = text_.size();
             AppendExactInteger(text_, request.entered[static_cast<std::size_t>(i * n + j)]);
+            Widen(rows_[0], j, begin);
         }
         text_ += QLatin1Char('\n');
     }
@@ -120,29 +123,93 @@ void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
         rows.begin = text_.size();
     if (column > 0)
         text_ += QLatin1StringView(", ");
+    const qsizetype begin = text_.size();
     AppendExactNumber(text_, element);
+    Widen(rows, column, begin);
     if (column == order_ - 1) {
         text_ += QLatin1Char('\n');
         rows.end = text_.size();
     }
 }
 
+void ExactText::Widen(Rows &rows, int column, qsizetype begin)
+{
+    if (rows.widths.empty())
+        rows.widths.assign(static_cast<std::size_t>(order_), 0);
+    qsizetype &width = rows.widths[static_cast<std::size_t>(column)];
+    width = std::max(width, text_.size() - begin);
+}
+
+QStringView ExactText::RowsText(const Rows &rows) const
+{
+    return QStringView(text_).sliced(rows.begin, rows.end - rows.begin);
+}
+
 QString ExactText::shown() const
 {
-    if (text_.size() <= LongText)
-        return text_;
+    // The aligned rows' lengths follow from the widths alone: the short form
+    // of a long text pads no row that it does not show.
+    std::array<qsizetype, 3> aligned{};
+    qsizetype length = text_.size();
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        aligned[k] = AlignedRowsLength(rows_[k].widths, order_, 0);
+        length += aligned[k] - (rows_[k].end - rows_[k].begin);
+    }
+    const bool shortForm = length > LongText;
+
     QString text;
+    if (!shortForm)
+        text.reserve(length);
     qsizetype from = 0;
-    for (const Rows &rows : rows_) {
-        const qsizetype length = rows.end - rows.begin;
-        if (length <= LongRows)
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        const Rows &rows = rows_[k];
+        if (rows.widths.empty())
             continue;
         text += QStringView(text_).sliced(from, rows.begin - from);
-        text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(length);
+        if (shortForm && aligned[k] > LongRows)
+            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned[k]);
+        else
+            AppendAlignedRows(text, ReadPlainRows(RowsText(rows)), rows.widths);
         from = rows.end;
     }
     text += QStringView(text_).sliced(from);
     return text;
+}
+
+QString ExactText::latex() const
+{
+    const auto display = [this](QString &latex, QLatin1StringView before, QStringView factor, const Rows &rows) {
+        latex += QLatin1StringView("\\[\n");
+        latex += before;
+        if (!factor.isEmpty()) {
+            AppendLatexNumber(latex, factor);
+            latex += QLatin1Char(' ');
+        }
+        AppendLatexMatrix(latex, ReadPlainRows(RowsText(rows)));
+    };
+
+    QString latex;
+    // Each element grows by at most " & " for ", " and \frac{}{} for "/".
+    latex.reserve(text_.size() + 9 * 3 * qsizetype(order_) * order_ + 256);
+    display(latex, QLatin1StringView("A = "), QStringView(), rows_[0]);
+    latex += QLatin1StringView(", \\qquad \\det A = ");
+    latex += det_;
+    latex += QLatin1StringView("\n\\]\n");
+    if (singular_) {
+        latex += QLatin1StringView("Macierz jest osobliwa i nie ma odwrotnej.\n");
+        return latex;
+    }
+    display(latex, QLatin1StringView("A^{-1} = "), QStringView(), rows_[1]);
+    latex += QLatin1StringView("\n\\]\n");
+    // When |d| = 1 the adjugate is the inverse or its negative.
+    if (det_ != QLatin1StringView("1") && det_ != QLatin1StringView("-1")) {
+        const bool negative = det_.startsWith(QLatin1Char('-'));
+        QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
+        factor += QStringView(det_).sliced(negative ? 1 : 0);
+        display(latex, QLatin1StringView("A^{-1} = "), factor, rows_[2]);
+        latex += QLatin1StringView("\n\\]\n");
+    }
+    return latex;
 }
 
 QString ExactText::verdict() const
