@@ -178,20 +178,13 @@ QString ExactText::shown() const
 
 QString ExactText::latex() const
 {
-    const auto display = [this](QString &latex, QLatin1StringView before, QStringView factor, const Rows &rows) {
-        latex += QLatin1StringView("\\[\n");
-        latex += before;
-        if (!factor.isEmpty()) {
-            AppendLatexNumber(latex, factor);
-            latex += QLatin1Char(' ');
-        }
-        AppendLatexMatrix(latex, ReadPlainRows(RowsText(rows)));
-    };
-
     QString latex;
     // Each element grows by at most " & " for ", " and \frac{}{} for "/".
     latex.reserve(text_.size() + 9 * 3 * qsizetype(order_) * order_ + 256);
-    display(latex, QLatin1StringView("A = "), QStringView(), rows_[0]);
+    const auto matrix = [&](const Rows &rows) { AppendLatexMatrix(latex, ReadPlainRows(RowsText(rows))); };
+
+    latex += QLatin1StringView("\\[\nA = ");
+    matrix(rows_[0]);
     latex += QLatin1StringView(", \\qquad \\det A = ");
     latex += det_;
     latex += QLatin1StringView("\n\\]\n");
@@ -199,16 +192,22 @@ QString ExactText::latex() const
         latex += QLatin1StringView("Macierz jest osobliwa i nie ma odwrotnej.\n");
         return latex;
     }
-    display(latex, QLatin1StringView("A^{-1} = "), QStringView(), rows_[1]);
+
+    latex += QLatin1StringView("\\[\nA^{-1} = ");
+    matrix(rows_[1]);
     latex += QLatin1StringView("\n\\]\n");
+
     // When |d| = 1 the adjugate is the inverse or its negative.
-    if (det_ != QLatin1StringView("1") && det_ != QLatin1StringView("-1")) {
-        const bool negative = det_.startsWith(QLatin1Char('-'));
-        QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
-        factor += QStringView(det_).sliced(negative ? 1 : 0);
-        display(latex, QLatin1StringView("A^{-1} = "), factor, rows_[2]);
-        latex += QLatin1StringView("\n\\]\n");
-    }
+    if (det_ == QLatin1StringView("1") || det_ == QLatin1StringView("-1"))
+        return latex;
+    const bool negative = det_.startsWith(QLatin1Char('-'));
+    QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
+    factor += QStringView(det_).sliced(negative ? 1 : 0);
+    latex += QLatin1StringView("\\[\nA^{-1} = ");
+    AppendLatexNumber(latex, factor);
+    latex += QLatin1Char(' ');
+    matrix(rows_[2]);
+    latex += QLatin1StringView("\n\\]\n");
     return latex;
 }
 
