@@ -37,8 +37,11 @@ public:
     // line feed; empty when the text has none.
     virtual QString verdict() const = 0;
 
-    // The LaTeX fragment that "Kopiuj jako LaTeX" copies, ending with LF;
-    // meaningful once complete().
+    // The text as a LaTeX fragment, which "Kopiuj jako LaTeX" copies;
+    // meaningful once complete(). It ends in LF, holds no verdict, and
+    // compiles in a document whose only package is \usepackage[T1]{fontenc}
+    // (its sentences are Polish): its matrices in array environments inside
+    // displays, its numbers as matrix_layout.h writes them.
     virtual QString latex() const = 0;
 
 protected:

@@ -7,6 +7,7 @@
 #include "exact/helper_input.h"
 #include "exact/helper_protocol.h"
 #include "exact/large_elements.h"
+#include "exact/matrix_layout.h"
 #include "text/report_number.h"
 
 // The helper rounds as the report does.
@@ -32,7 +33,9 @@ ExactText::ExactText(const ExactRequest &request, QChar separator)
         for (int j = 0; j < n; ++j) {
             if (j > 0)
                 text_ += QLatin1StringView(", ");
+            const qsizetype begin = text_.size();
             AppendExactInteger(text_, request.entered[static_cast<std::size_t>(i * n + j)]);
+            Widen(rows_[0], j, begin);
         }
         text_ += QLatin1Char('\n');
     }
@@ -115,31 +118,94 @@ void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
         rows.begin = text_.size();
     if (column > 0)
         text_ += QLatin1StringView(", ");
+    const qsizetype begin = text_.size();
     AppendExactNumber(text_, element);
+    Widen(rows, column, begin);
     if (column == order_ - 1) {
         text_ += QLatin1Char('\n');
         rows.end = text_.size();
     }
 }
 
+void ExactText::Widen(Rows &rows, int column, qsizetype begin)
+{
+    if (rows.widths.empty())
+        rows.widths.assign(static_cast<std::size_t>(order_), 0);
+    qsizetype &width = rows.widths[static_cast<std::size_t>(column)];
+    width = std::max(width, text_.size() - begin);
+}
+
+QStringView ExactText::RowsText(const Rows &rows) const
+{
+    return QStringView(text_).sliced(rows.begin, rows.end - rows.begin);
+}
+
 QString ExactText::shown() const
 {
     // Up to the verdict's paragraph, once the answer has ended.
     const qsizetype end = verdictAt_ < 0 ? text_.size() : verdictAt_;
-    if (text_.size() <= LongText)
-        return text_.first(end);
+    // The aligned rows' lengths follow from the widths alone: the short form
+    // of a long text pads no row that it does not show.
+    std::array<qsizetype, 3> aligned{};
+    qsizetype length = end;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        aligned[k] = AlignedRowsLength(rows_[k].widths, order_, 0);
+        length += aligned[k] - (rows_[k].end - rows_[k].begin);
+    }
+    const bool shortForm = length > LongText;
+
     QString text;
+    if (!shortForm)
+        text.reserve(length);
     qsizetype from = 0;
-    for (const Rows &rows : rows_) {
-        const qsizetype length = rows.end - rows.begin;
-        if (length <= LongRows)
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        const Rows &rows = rows_[k];
+        if (rows.widths.empty())
             continue;
         text += QStringView(text_).sliced(from, rows.begin - from);
-        text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(length);
+        if (shortForm && aligned[k] > LongRows)
+            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned[k]);
+        else
+            AppendAlignedRows(text, ReadPlainRows(RowsText(rows)), rows.widths);
         from = rows.end;
     }
     text += QStringView(text_).sliced(from, end - from);
     return text;
+}
+
+QString ExactText::latex() const
+{
+    QString latex;
+    // Each element grows by at most " & " for ", " and \frac{}{} for "/".
+    latex.reserve(text_.size() + 9 * 3 * qsizetype(order_) * order_ + 256);
+    const auto matrix = [&](const Rows &rows) { AppendLatexMatrix(latex, ReadPlainRows(RowsText(rows))); };
+
+    latex += QLatin1StringView("\\[\nA = ");
+    matrix(rows_[0]);
+    latex += QLatin1StringView(", \\qquad \\det A = ");
+    latex += det_;
+    latex += QLatin1StringView("\n\\]\n");
+    if (singular_) {
+        latex += QLatin1StringView("Macierz jest osobliwa i nie ma odwrotnej.\n");
+        return latex;
+    }
+
+    latex += QLatin1StringView("\\[\nA^{-1} = ");
+    matrix(rows_[1]);
+    latex += QLatin1StringView("\n\\]\n");
+
+    // When |d| = 1 the adjugate is the inverse or its negative.
+    if (det_ == QLatin1StringView("1") || det_ == QLatin1StringView("-1"))
+        return latex;
+    const bool negative = det_.startsWith(QLatin1Char('-'));
+    QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
+    factor += QStringView(det_).sliced(negative ? 1 : 0);
+    latex += QLatin1StringView("\\[\nA^{-1} = ");
+    AppendLatexNumber(latex, factor);
+    latex += QLatin1Char(' ');
+    matrix(rows_[2]);
+    latex += QLatin1StringView("\n\\]\n");
+    return latex;
 }
 
 QString ExactText::verdict() const
@@ -148,10 +214,4 @@ QString ExactText::verdict() const
         return QString();
     // "\n", the line, "\n"
     return text_.sliced(verdictAt_ + 1, text_.size() - verdictAt_ - 2);
-}
-
-// A stand-in that copies the plain text, until the LaTeX writer defines it.
-QString ExactText::latex() const
-{
-    return text_;
 }

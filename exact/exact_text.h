@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <vector>
@@ -28,15 +29,19 @@
 // which the helper sends, written by the report's own formatter
 // (AppendReportDecimal); an element whose nearest double is infinite
 // always differs.
+//
+// The view shows the same text with its matrices aligned in columns, and
+// copies it as LaTeX (latex()).
 class ExactText final : public AnswerText, private AnswerSink {
 public:
-    // A text longer than this is shown in its short form, ...
+    // A text whose shown form, aligned, is longer than this is shown in its
+    // short form, ...
     static constexpr qsizetype LongText = 1'000'000;
-    // ... in which each matrix whose rows take more characters than this
-    // shows, under its heading, only the line
+    // ... in which each matrix whose aligned rows take more characters than
+    // this shows, under its heading, only the line
     // "(liczba znaków: N; przycisk Kopiuj kopiuje całość)". N and this
-    // threshold count the characters of the rows with their line feeds: the
-    // part of the whole text that the line stands for.
+    // threshold count the characters of the aligned rows with their line
+    // feeds: the part of the shown text that the line stands for.
     static constexpr qsizetype LongRows = 100'000;
 
     // The text for `request` (its order 1 to MaxOrder and its matrices of
@@ -63,23 +68,36 @@ public:
     // The whole text, which Kopiuj copies; meaningful once complete().
     const QString &whole() const override { return text_; }
 
-    // What the view shows: the whole text, or its short form when it is
-    // longer than LongText characters; in either, without the verdict's
-    // paragraph (its empty line, the line and its line feed), which the view
-    // shows apart.
+    // What the view shows: the whole text with every matrix's elements
+    // padded on the left with spaces to the width of their column's widest,
+    // so that the separators line up down the rows (matrix_layout.h); or its
+    // short form when that is longer than LongText characters. In either,
+    // without the verdict's paragraph (its empty line, the line and its line
+    // feed), which the view shows apart.
     QString shown() const override;
+
+    // The text as a LaTeX fragment, ending in LF; meaningful once complete().
+    // The entered matrix and its determinant in one display
+    // ("A = ..., \qquad \det A = d"), then the inverse ("A^{-1} = ...") and,
+    // when |d| > 1, the inverse as the adjugate times \frac{1}{d} (or
+    // -\frac{1}{|d|}), each in a display of its own; when d = 0, the first
+    // display and the line "Macierz jest osobliwa i nie ma odwrotnej.". The
+    // matrices and numbers as matrix_layout.h writes them; neither the 2^53
+    // sentence nor the verdict.
+    QString latex() const override;
 
     // The verdict line without its line feed, which ends whole() after an
     // empty line; empty when the text has none. Meaningful once complete().
     QString verdict() const override;
 
-    QString latex() const override;
-
 private:
-    // Where a matrix's rows lie in the text; empty for one not there.
+    // Where a matrix's rows lie in the text, and its columns' widths (the
+    // length of each column's widest element), recorded as the rows are
+    // written; empty for one not there.
     struct Rows {
         qsizetype begin = 0;
         qsizetype end = 0;
+        std::vector<qsizetype> widths;
     };
 
     void Determinant(const ExactNumber &det) override;
@@ -89,6 +107,9 @@ private:
     void End() override;
 
     void AppendElement(Rows &rows, int index, const ExactNumber &element);
+    // Records that the element just written, from `begin` on, is in `column`.
+    void Widen(Rows &rows, int column, qsizetype begin);
+    QStringView RowsText(const Rows &rows) const;
 
     const int order_;
     const QByteArray input_;

@@ -2,17 +2,22 @@
 // in the whole text of the exact view, verdict line included: against texts
 // written out by hand, and against a plain Gauss-Jordan elimination over
 // GMP's rationals. The inversion's outcome and the reported inverse come
-// from the program's own kernel, as in the Compute command. And the
-// helper's rounded elements for integers beyond the doubles.
+// from the program's own kernel, as in the Compute command. The helper's
+// rounded elements for integers beyond the doubles. And the view's LaTeX:
+// its arrays read back give the text's numbers, and pdflatex compiles it.
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
+#include "exact/exact_text.h"
+#include "exact/helper_input.h"
 #include "exact_fixture.h"
 #include "exact_reference.h"
 #include "support/expected_texts.h"
+#include "support/latex_compile.h"
 
 namespace {
 
@@ -118,6 +123,148 @@ QString RotationText(const mpz_class &a, const mpz_class &b)
            + text(a) + ", " + text(-b) + "\n" + text(b) + ", " + text(a) + "\n";
 }
 
+// The view's text for `request`, its answer from the helper run to its end;
+// null when the helper fails or its answer is not whole.
+std::unique_ptr<ExactText> HelperAnswer(const ExactRequest &request)
+{
+    QProcess helper;
+    helper.start(exact_fixture::HelperPath(), QStringList());
+    helper.write(HelperInput(request));
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(60'000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)
+        return nullptr;
+    auto text = std::make_unique<ExactText>(request, Comma);
+    if (!text->Take(helper.readAllStandardOutput()) || !text->complete())
+        return nullptr;
+    return text;
+}
+
+// The numbers of the view's text, as its lines write them.
+struct TextNumbers {
+    QString det;
+    QList<QStringList> matrices; // the entered matrix, then the inverse and the adjugate when d is not 0
+};
+
+// The rows after each matrix's heading, and the determinant.
+TextNumbers NumbersOfText(const QString &whole, int n)
+{
+    TextNumbers numbers;
+    const QStringList lines = whole.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("Wyznacznik: ")))
+            numbers.det = lines[i].sliced(12);
+        if (!lines[i].startsWith(QStringLiteral("Macierz ")) || !lines[i].endsWith(':'))
+            continue;
+        QStringList elements;
+        for (qsizetype k = i + 1; k <= i + n; ++k)
+            elements << lines[k].split(QStringLiteral(", "));
+        numbers.matrices << elements;
+    }
+    return numbers;
+}
+
+// A strict reader of the exact view's LaTeX, which gives its numbers back
+// in the text's form ("-p/q" for -\frac{p}{q}).
+class LatexReader {
+public:
+    explicit LatexReader(const QString &latex)
+        : latex_(latex)
+    {
+    }
+
+    // The numbers of the whole fragment, and the factor of the adjugate's
+    // display ("" when there is none); false at the first thing out of place.
+    bool Read(int n, TextNumbers &numbers, QString &factor)
+    {
+        QStringList matrix;
+        if (!Expect(u"\\[\nA = ") || !Matrix(n, matrix) || !Expect(u", \\qquad \\det A = "))
+            return false;
+        numbers.matrices << matrix;
+        const qsizetype end = latex_.indexOf(u'\n', at_);
+        if (end < 0)
+            return false;
+        numbers.det = latex_.sliced(at_, end - at_).toString();
+        at_ = end;
+        if (!Expect(u"\n\\]\n"))
+            return false;
+        if (numbers.det == QStringLiteral("0"))
+            return Expect(u"Macierz jest osobliwa i nie ma odwrotnej.\n") && at_ == latex_.size();
+        matrix.clear();
+        if (!Expect(u"\\[\nA^{-1} = ") || !Matrix(n, matrix) || !Expect(u"\n\\]\n"))
+            return false;
+        numbers.matrices << matrix;
+        if (at_ == latex_.size())
+            return true;
+        matrix.clear();
+        if (!Expect(u"\\[\nA^{-1} = ") || !Number(factor) || !Expect(u" ") || !Matrix(n, matrix) || !Expect(u"\n\\]\n"))
+            return false;
+        numbers.matrices << matrix;
+        return at_ == latex_.size();
+    }
+
+private:
+    bool Expect(QStringView text)
+    {
+        if (!latex_.sliced(at_).startsWith(text))
+            return false;
+        at_ += text.size();
+        return true;
+    }
+
+    bool Digits(QString &number)
+    {
+        const qsizetype begin = at_;
+        while (at_ < latex_.size() && latex_[at_].isDigit())
+            ++at_;
+        number += latex_.sliced(begin, at_ - begin);
+        return at_ > begin;
+    }
+
+    // An integer, or \frac{p}{q} with an optional "-".
+    bool Number(QString &number)
+    {
+        if (Expect(u"-"))
+            number += '-';
+        if (!Expect(u"\\frac{"))
+            return Digits(number);
+        if (!Digits(number) || !Expect(u"}{"))
+            return false;
+        number += '/';
+        return Digits(number) && Expect(u"}");
+    }
+
+    // An order-n array, its rows on lines of their own or its elements one
+    // a line.
+    bool Matrix(int n, QStringList &elements)
+    {
+        if (!Expect(u"\\left(\\begin{array}{") || !Expect(QString(n, u'r')) || !Expect(u"}\n"))
+            return false;
+        for (int i = 0; i < n; ++i) {
+            bool oneALine = false;
+            for (int j = 0; j < n; ++j) {
+                QString number;
+                if (!Number(number))
+                    return false;
+                elements << number;
+                if (j == n - 1)
+                    break;
+                if (j == 0)
+                    oneALine = Expect(u" &\n");
+                else if (oneALine && !Expect(u" &\n"))
+                    return false;
+                if (!oneALine && !Expect(u" & "))
+                    return false;
+            }
+            if ((i < n - 1 && !Expect(u" \\\\")) || !Expect(u"\n"))
+                return false;
+        }
+        return Expect(u"\\end{array}\\right)");
+    }
+
+    QStringView latex_;
+    qsizetype at_ = 0;
+};
+
 } // namespace
 
 class TestExactHelper : public QObject {
@@ -130,6 +277,10 @@ private slots:
     void againstReference();
     void roundedElements_data();
     void roundedElements();
+    void latexReadBack_data();
+    void latexReadBack();
+    void latexCompiles_data();
+    void latexCompiles();
 };
 
 // The matrices whose texts are known by hand; the reference must give the
@@ -323,6 +474,85 @@ void TestExactHelper::roundedElements()
     QFETCH(QString, values);
 
     QCOMPARE(RoundedValues(input), values);
+}
+
+// Random matrices of orders 1 to 10 and of every kind, and one of order 30
+// whose inverse and adjugate rows are written one element a line: the
+// arrays read back give the text's numbers, and the adjugate times the
+// factor, 1/d, gives the inverse.
+void TestExactHelper::latexReadBack_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+
+    QRandomGenerator random(20261217);
+    const struct {
+        Kind kind;
+        const char *name;
+        int largestOrder;
+    } kinds[] = {{Kind::Small, "small", 10},
+                 {Kind::Medium, "3 digits", 10},
+                 {Kind::Large, "15 digits", 10},
+                 {Kind::Singular, "singular", 10},
+                 {Kind::Huge, "309 digits", 5}};
+    for (const auto &kind : kinds) {
+        for (int n = 1; n <= kind.largestOrder; ++n) {
+            if (kind.kind == Kind::Singular && n == 1)
+                continue;
+            QTest::addRow("%s, order %d", kind.name, n) << RandomMatrix(random, n, kind.kind);
+        }
+    }
+    QTest::newRow("determinant -1") << QList<double>{100000000, 99999999, 99999999, 99999998};
+    QTest::newRow("309 digits, order 30") << RandomMatrix(random, 30, Kind::Huge);
+}
+
+void TestExactHelper::latexReadBack()
+{
+    QFETCH(QList<double>, entries);
+
+    const int n = OrderOf(entries);
+    const std::unique_ptr<ExactText> text = HelperAnswer(exact_fixture::ProgramRequest(n, Entries(entries)));
+    QVERIFY(text);
+    const TextNumbers expected = NumbersOfText(text->whole(), n);
+    TextNumbers read;
+    QString factor;
+    QVERIFY(LatexReader(text->latex()).Read(n, read, factor));
+    QCOMPARE(read.det, expected.det);
+    const mpq_class det(read.det.toStdString());
+    if (det == 0 || abs(det) == 1) {
+        QCOMPARE(factor, QString());
+        QCOMPARE(read.matrices, expected.matrices.mid(0, det == 0 ? 1 : 2));
+        return;
+    }
+    QCOMPARE(read.matrices, expected.matrices);
+    const mpq_class f(factor.toStdString());
+    QCOMPARE(f, 1 / det);
+    for (qsizetype k = 0; k < n * n; ++k) {
+        const mpq_class product = f * mpq_class(read.matrices[2][k].toStdString());
+        QCOMPARE(QString::fromStdString(product.get_str()), read.matrices[1][k]);
+    }
+}
+
+// pdflatex compiles the fragment in the least document: Example 1, a
+// singular matrix and order 10 with 15-digit elements.
+void TestExactHelper::latexCompiles_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+
+    QRandomGenerator random(20261218);
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5};
+    QTest::newRow("singular") << QList<double>{1, 2, 2, 4};
+    QTest::newRow("15 digits, order 10") << RandomMatrix(random, 10, Kind::Large);
+}
+
+void TestExactHelper::latexCompiles()
+{
+    QFETCH(QList<double>, entries);
+
+    const std::unique_ptr<ExactText> text = HelperAnswer(
+        exact_fixture::ProgramRequest(OrderOf(entries), Entries(entries)));
+    QVERIFY(text);
+    QString why;
+    QVERIFY2(latex_compile::Compiles(text->latex(), &why), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestExactHelper)

@@ -3,6 +3,7 @@
 // its comparison, the whole text for given answers and its short form.
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -70,22 +71,35 @@ QString Rows(const QStringList &elements)
     return rows;
 }
 
-// An order-50 answer whose inverse and adjugate hold the given elements (not
-// the truth for any matrix: the text takes what the helper says), and the
-// whole text that it must give, for the short form.
+// The same rows as the view shows them: each element right-justified to
+// its column's widest.
+QString AlignedRows(const QStringList &elements)
+{
+    QList<qsizetype> widths(LongOrder, 0);
+    for (qsizetype k = 0; k < LongCount; ++k)
+        widths[k % LongOrder] = std::max(widths[k % LongOrder], elements[k].size());
+    QStringList padded;
+    for (qsizetype k = 0; k < LongCount; ++k)
+        padded << elements[k].rightJustified(widths[k % LongOrder]);
+    return Rows(padded);
+}
+
+// An order-50 answer with the given determinant (below -1), inverse and
+// adjugate (not the truth for any matrix: the text takes what the helper
+// says), and the texts that it must give: the whole text, and the shown one
+// before any matrix is cut short.
 struct LongAnswer {
     QByteArray answer;
     QString whole;
-    qsizetype inverseRows = 0;
-    qsizetype adjugateRows = 0;
+    QString aligned;
 };
 
 const QString LongEnteredRows = Rows(QStringList(LongCount, QStringLiteral("1")));
 
-LongAnswer MakeLongAnswer(const QStringList &inverse, const QStringList &adjugate)
+LongAnswer MakeLongAnswer(const QString &det, const QStringList &inverse, const QStringList &adjugate)
 {
     LongAnswer result;
-    result.answer = "det -2\n";
+    result.answer = "det " + det.toLatin1() + '\n';
     for (const QString &element : inverse)
         result.answer += "inv " + element.toLatin1() + '\n';
     for (qsizetype k = 0; k < LongCount; ++k)
@@ -94,12 +108,12 @@ LongAnswer MakeLongAnswer(const QStringList &inverse, const QStringList &adjugat
         result.answer += "adj " + element.toLatin1() + '\n';
     result.answer += "end\n";
 
-    const QString inverseRows = Rows(inverse);
-    const QString adjugateRows = Rows(adjugate);
-    result.inverseRows = inverseRows.size();
-    result.adjugateRows = adjugateRows.size();
-    result.whole = "Macierz stopnia 50:\n" + LongEnteredRows + "\nWyznacznik: -2\n\nMacierz odwrotna:\n" + inverseRows
-                   + "\nMacierz odwrotna = 1/(-2) · macierz dołączona:\n" + adjugateRows;
+    const auto text = [&](const QString &inverseRows, const QString &adjugateRows) {
+        return "Macierz stopnia 50:\n" + LongEnteredRows + "\nWyznacznik: " + det + "\n\nMacierz odwrotna:\n"
+               + inverseRows + "\nMacierz odwrotna = 1/(" + det + ") · macierz dołączona:\n" + adjugateRows;
+    };
+    result.whole = text(Rows(inverse), Rows(adjugate));
+    result.aligned = text(AlignedRows(inverse), AlignedRows(adjugate));
     return result;
 }
 
@@ -111,11 +125,29 @@ ExactRequest LongNotRun()
     return request;
 }
 
-// An element of `length` characters: a fraction of sevens over nines.
-QString Fraction(qsizetype length)
+// Elements whose columns are each of one width, `widths` characters over
+// the 50 of them, as evenly as can be: sevens over nines, or threes.
+QStringList EvenColumns(qsizetype widths, bool fractions)
 {
-    const qsizetype numerator = length / 2;
-    return QString(numerator, u'7') + '/' + QString(length - numerator - 1, u'9');
+    QStringList elements;
+    for (qsizetype k = 0; k < LongCount; ++k) {
+        const qsizetype column = k % LongOrder;
+        const qsizetype length = widths / LongOrder + (column < widths % LongOrder ? 1 : 0);
+        const qsizetype numerator = length / 2;
+        elements << (fractions ? QString(numerator, u'7') + '/' + QString(length - numerator - 1, u'9')
+                               : QString(length, u'3'));
+    }
+    return elements;
+}
+
+// Ones, with `width` threes on the diagonal: short rows that padding makes
+// 50 times as long.
+QStringList LongDiagonal(qsizetype width)
+{
+    QStringList elements(LongCount, QStringLiteral("1"));
+    for (qsizetype i = 0; i < LongOrder; ++i)
+        elements[i * LongOrder + i] = QString(width, u'3');
+    return elements;
 }
 
 QString CountLine(qsizetype characters)
@@ -142,6 +174,8 @@ private slots:
     void verdict();
     void example1_data();
     void example1();
+    void latex_data();
+    void latex();
     void comparison_data();
     void comparison();
     void lineLimits_data();
@@ -420,6 +454,144 @@ void TestExactText::example1()
     QFETCH(QString, text);
 
     QCOMPARE(TextFor(Example1(inversion), Example1Answer, piece), text);
+    // Shown, the matrices are aligned in columns; the verdict stays at the end.
+    ExactText exact(Example1(inversion), Comma);
+    QVERIFY(exact.Take(Example1Answer));
+    QCOMPARE(exact.shown(), Example1ExactShown + text.sliced(Example1ExactMatrices.size()));
+}
+
+// The LaTeX fragment for each kind of determinant: d < -1 (Example 1, with
+// its verdict, which the fragment leaves out), d > 1, d = 1 and d = -1 (no
+// adjugate), d = 0; and an element of 2^53, whose sentence it leaves out too.
+void TestExactText::latex_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+    QTest::addColumn<Inversion>("inversion");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("latex");
+
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5} << Inversion::Inverted << Example1Answer
+                               << "\\[\n"
+                                  "A = \\left(\\begin{array}{rrr}\n"
+                                  "-1 & 0 & 3 \\\\\n"
+                                  "1 & -4 & 2 \\\\\n"
+                                  "-9 & 1 & 5\n"
+                                  "\\end{array}\\right), \\qquad \\det A = -83\n"
+                                  "\\]\n"
+                                  "\\[\n"
+                                  "A^{-1} = \\left(\\begin{array}{rrr}\n"
+                                  "\\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
+                                  "\\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
+                                  "\\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
+                                  "\\end{array}\\right)\n"
+                                  "\\]\n"
+                                  "\\[\n"
+                                  "A^{-1} = -\\frac{1}{83} \\left(\\begin{array}{rrr}\n"
+                                  "-22 & 3 & 12 \\\\\n"
+                                  "-23 & 22 & 5 \\\\\n"
+                                  "-35 & 1 & 4\n"
+                                  "\\end{array}\\right)\n"
+                                  "\\]\n";
+    QTest::newRow("determinant 6") << QList<double>{2, 0, 0, 3} << Inversion::NotRun
+                                   << QByteArray("det 6\ninv 1/2\ninv 0\ninv 0\ninv 1/3\n"
+                                                 "round 500e-3\nround 0e-3\nround 0e-3\nround 333e-3\n"
+                                                 "adj 3\nadj 0\nadj 0\nadj 2\nend\n")
+                                   << "\\[\n"
+                                      "A = \\left(\\begin{array}{rr}\n"
+                                      "2 & 0 \\\\\n"
+                                      "0 & 3\n"
+                                      "\\end{array}\\right), \\qquad \\det A = 6\n"
+                                      "\\]\n"
+                                      "\\[\n"
+                                      "A^{-1} = \\left(\\begin{array}{rr}\n"
+                                      "\\frac{1}{2} & 0 \\\\\n"
+                                      "0 & \\frac{1}{3}\n"
+                                      "\\end{array}\\right)\n"
+                                      "\\]\n"
+                                      "\\[\n"
+                                      "A^{-1} = \\frac{1}{6} \\left(\\begin{array}{rr}\n"
+                                      "3 & 0 \\\\\n"
+                                      "0 & 2\n"
+                                      "\\end{array}\\right)\n"
+                                      "\\]\n";
+    QTest::newRow("determinant 1") << QList<double>{1, -4, 0, 1} << Inversion::NotRun
+                                   << QByteArray("det 1\ninv 1\ninv 4\ninv 0\ninv 1\n"
+                                                 "round 1000e-3\nround 4000e-3\nround 0e-3\nround 1000e-3\n"
+                                                 "adj 1\nadj 4\nadj 0\nadj 1\nend\n")
+                                   << "\\[\n"
+                                      "A = \\left(\\begin{array}{rr}\n"
+                                      "1 & -4 \\\\\n"
+                                      "0 & 1\n"
+                                      "\\end{array}\\right), \\qquad \\det A = 1\n"
+                                      "\\]\n"
+                                      "\\[\n"
+                                      "A^{-1} = \\left(\\begin{array}{rr}\n"
+                                      "1 & 4 \\\\\n"
+                                      "0 & 1\n"
+                                      "\\end{array}\\right)\n"
+                                      "\\]\n";
+    QTest::newRow("determinant -1") << QList<double>{0, 1, 1, 0} << Inversion::NotRun
+                                    << QByteArray("det -1\ninv 0\ninv 1\ninv 1\ninv 0\n"
+                                                  "round 0e-3\nround 1000e-3\nround 1000e-3\nround 0e-3\n"
+                                                  "adj 0\nadj -1\nadj -1\nadj 0\nend\n")
+                                    << "\\[\n"
+                                       "A = \\left(\\begin{array}{rr}\n"
+                                       "0 & 1 \\\\\n"
+                                       "1 & 0\n"
+                                       "\\end{array}\\right), \\qquad \\det A = -1\n"
+                                       "\\]\n"
+                                       "\\[\n"
+                                       "A^{-1} = \\left(\\begin{array}{rr}\n"
+                                       "0 & 1 \\\\\n"
+                                       "1 & 0\n"
+                                       "\\end{array}\\right)\n"
+                                       "\\]\n";
+    QTest::newRow("singular, with its verdict")
+        << QList<double>{1, 2, 2, 4} << Inversion::Singular << QByteArray("det 0\nend\n")
+        << "\\[\n"
+           "A = \\left(\\begin{array}{rr}\n"
+           "1 & 2 \\\\\n"
+           "2 & 4\n"
+           "\\end{array}\\right), \\qquad \\det A = 0\n"
+           "\\]\n"
+           "Macierz jest osobliwa i nie ma odwrotnej.\n";
+    QTest::newRow("2^53, order 1") << QList<double>{-0x1p53} << Inversion::NotRun
+                                   << QByteArray("det -9007199254740992\ninv -1/9007199254740992\nround 0e-3\n"
+                                                 "adj 1\nend\n")
+                                   << "\\[\n"
+                                      "A = \\left(\\begin{array}{r}\n"
+                                      "-9007199254740992\n"
+                                      "\\end{array}\\right), \\qquad \\det A = -9007199254740992\n"
+                                      "\\]\n"
+                                      "\\[\n"
+                                      "A^{-1} = \\left(\\begin{array}{r}\n"
+                                      "-\\frac{1}{9007199254740992}\n"
+                                      "\\end{array}\\right)\n"
+                                      "\\]\n"
+                                      "\\[\n"
+                                      "A^{-1} = -\\frac{1}{9007199254740992} \\left(\\begin{array}{r}\n"
+                                      "1\n"
+                                      "\\end{array}\\right)\n"
+                                      "\\]\n";
+}
+
+void TestExactText::latex()
+{
+    QFETCH(QList<double>, entries);
+    QFETCH(Inversion, inversion);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, latex);
+
+    // Only Example 1 comes with the report's inverse, for its verdict.
+    ExactRequest request = Example1(inversion);
+    if (inversion != Inversion::Inverted) {
+        request.order = static_cast<int>(std::lround(std::sqrt(entries.size())));
+        request.entered.assign(entries.begin(), entries.end());
+    }
+    ExactText text(request, Comma);
+    QVERIFY(text.Take(answer));
+    QVERIFY(text.complete());
+    QCOMPARE(text.latex(), latex);
 }
 
 // An element counts when its report text with three decimals differs from
@@ -536,53 +708,64 @@ void TestExactText::progressSteps()
     QCOMPARE(text.elementsRead(), 2);
 }
 
-// The short form, at the limits of its two thresholds: a text longer than
-// LongText shows a matrix whose rows take more than LongRows characters as
-// their count alone.
+// The short form, at the limits of its two thresholds, which apply to the
+// text as shown, aligned: a shown text longer than LongText shows a matrix
+// whose aligned rows take more than LongRows characters as their count
+// alone. Aligned rows all have one length, so a matrix's rows take a
+// multiple of 50 characters, and these texts an odd number.
 void TestExactText::shortForm_data()
 {
-    QTest::addColumn<qsizetype>("wholeLength");
-    QTest::addColumn<qsizetype>("adjugateRows");
+    QTest::addColumn<QString>("det");
+    QTest::addColumn<QStringList>("adjugate");
+    QTest::addColumn<qsizetype>("alignedLength"); // the shown text's before the short form
     QTest::addColumn<bool>("inverseShort");
     QTest::addColumn<bool>("adjugateShort");
 
     constexpr qsizetype LongText = ExactText::LongText;
-    constexpr qsizetype LongRows = ExactText::LongRows;
-    QTest::newRow("whole text at the limit") << LongText << LongRows + 1 << false << false;
-    QTest::newRow("whole text one past it") << LongText + 1 << LongRows + 1 << true << true;
-    QTest::newRow("rows at their limit") << LongText + 1 << LongRows << true << false;
-    QTest::newRow("far beyond both") << 3 * LongText << 10 * LongRows << true << true;
+    // Rows of 2,001 characters: 49 ", ", a line feed and 1,902 of elements.
+    const QStringList pastRows = EvenColumns(1902, false);
+    QCOMPARE(AlignedRows(pastRows).size(), ExactText::LongRows + 50);
+    const QStringList atRows = EvenColumns(1901, false);
+    QCOMPARE(AlignedRows(atRows).size(), ExactText::LongRows);
+    const QString det24 = '-' + QString(24, u'3');
+    const QString det25 = '-' + QString(25, u'3');
+    QTest::newRow("text one below the limit") << det24 << pastRows << LongText - 1 << false << false;
+    QTest::newRow("text one past it") << det25 << pastRows << LongText + 1 << true << true;
+    QTest::newRow("rows at their limit") << "-2" << atRows << qsizetype(1'112'503) << true << false;
+    QTest::newRow("rows past it") << "-2" << pastRows << qsizetype(1'112'553) << true << true;
+    // Rows of 9,400 characters unaligned, 104,950 aligned.
+    QTest::newRow("rows long once aligned") << "-2" << LongDiagonal(40) << qsizetype(1'117'453) << true << true;
+    // 47,403 characters unaligned.
+    QTest::newRow("text long once aligned") << "-2" << LongDiagonal(400) << qsizetype(1'024'953) << false << true;
 }
 
 void TestExactText::shortForm()
 {
-    QFETCH(qsizetype, wholeLength);
-    QFETCH(qsizetype, adjugateRows);
+    QFETCH(QString, det);
+    QFETCH(QStringList, adjugate);
+    QFETCH(qsizetype, alignedLength);
     QFETCH(bool, inverseShort);
     QFETCH(bool, adjugateShort);
 
-    // The adjugate's elements make up its rows' length (n^2 elements,
-    // ", " n - 1 times a row, n line feeds); the inverse's make up the rest.
-    constexpr qsizetype overhead = 2 * LongOrder * (LongOrder - 1) + LongOrder;
-    QStringList adjugate(LongCount, QString((adjugateRows - overhead) / LongCount, u'3'));
-    adjugate[0] += QString((adjugateRows - overhead) % LongCount, u'3');
-    QStringList inverse(LongCount, QStringLiteral("1/2"));
-    LongAnswer probe = MakeLongAnswer(inverse, adjugate);
-    QCOMPARE(probe.adjugateRows, adjugateRows);
-    const qsizetype extra = wholeLength - probe.whole.size();
-    for (qsizetype k = 0; k < LongCount; ++k)
-        inverse[k] = Fraction(3 + extra / LongCount + (k < extra % LongCount ? 1 : 0));
-    const LongAnswer answer = MakeLongAnswer(inverse, adjugate);
-    QCOMPARE(answer.whole.size(), wholeLength);
+    // The inverse's elements make up the rest of the length.
+    constexpr qsizetype probeWidths = 3 * LongOrder;
+    const qsizetype extra = alignedLength
+                            - MakeLongAnswer(det, EvenColumns(probeWidths, true), adjugate).aligned.size();
+    QCOMPARE(extra % LongOrder, 0);
+    const QStringList inverse = EvenColumns(probeWidths + extra / LongOrder, true);
+    const LongAnswer answer = MakeLongAnswer(det, inverse, adjugate);
+    QCOMPARE(answer.aligned.size(), alignedLength);
 
     ExactText text(LongNotRun(), Comma);
     QVERIFY(text.Take(answer.answer));
     QVERIFY(text.complete());
     QCOMPARE(text.whole(), answer.whole);
-    const QString shown = "Macierz stopnia 50:\n" + LongEnteredRows + "\nWyznacznik: -2\n\nMacierz odwrotna:\n"
-                          + (inverseShort ? CountLine(answer.inverseRows) : Rows(inverse))
-                          + "\nMacierz odwrotna = 1/(-2) · macierz dołączona:\n"
-                          + (adjugateShort ? CountLine(answer.adjugateRows) : Rows(adjugate));
+    const QString inverseRows = AlignedRows(inverse);
+    const QString adjugateRows = AlignedRows(adjugate);
+    const QString shown = "Macierz stopnia 50:\n" + LongEnteredRows + "\nWyznacznik: " + det + "\n\nMacierz odwrotna:\n"
+                          + (inverseShort ? CountLine(inverseRows.size()) : inverseRows) + "\nMacierz odwrotna = 1/("
+                          + det + ") · macierz dołączona:\n"
+                          + (adjugateShort ? CountLine(adjugateRows.size()) : adjugateRows);
     QCOMPARE(text.shown(), shown);
 }
 

@@ -167,9 +167,30 @@ bool Answering()
     return ran;
 }
 
-// The whole text with each matrix whose rows take more than LongRows
-// characters (their line feeds counted) cut to the count line under its
-// heading.
+// A matrix's rows, one a line, aligned as the view shows them: each
+// element right-justified to its column's widest.
+QStringList AlignedRows(const QStringList &rows)
+{
+    QList<QStringList> elements;
+    QList<qsizetype> widths;
+    for (const QString &row : rows) {
+        elements << row.split(QStringLiteral(", "));
+        widths.resize(elements.back().size());
+        for (qsizetype j = 0; j < elements.back().size(); ++j)
+            widths[j] = std::max(widths[j], elements.back()[j].size());
+    }
+    QStringList aligned;
+    for (QStringList &row : elements) {
+        for (qsizetype j = 0; j < row.size(); ++j)
+            row[j] = row[j].rightJustified(widths[j]);
+        aligned << row.join(QStringLiteral(", "));
+    }
+    return aligned;
+}
+
+// The short form of a whole text longer than LongText: its matrices
+// aligned, and each whose aligned rows take more than LongRows characters
+// (their line feeds counted) cut to the count line under its heading.
 QString ShortFormOf(const QString &whole)
 {
     const QStringList lines = whole.split('\n'); // the last is empty: the text ends in a line feed
@@ -180,13 +201,15 @@ QString ShortFormOf(const QString &whole)
         if (!line.startsWith(QStringLiteral("Macierz stopnia")) && !line.startsWith(QStringLiteral("Macierz odwrotna")))
             continue;
         qsizetype end = i;
-        qsizetype characters = 0;
         while (end + 1 < lines.size() && !lines[end].isEmpty())
-            characters += lines[end++].size() + 1;
-        if (characters > ExactText::LongRows) {
+            ++end;
+        const QStringList rows = AlignedRows(lines.mid(i, end - i));
+        const qsizetype characters = rows.join('\n').size() + 1;
+        if (characters > ExactText::LongRows)
             shortForm += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(characters);
-            i = end;
-        }
+        else
+            shortForm += rows.join('\n') + '\n';
+        i = end;
     }
     return shortForm;
 }
@@ -259,7 +282,7 @@ void TestExactView::whileWorkingAndAfter()
     QVERIFY(WaitReady(ready));
     QCOMPARE(ready.count(), 1);
     QVERIFY(!view.working());
-    QCOMPARE(TextView(view)->toPlainText(), Example1ExactMatrices);
+    QCOMPARE(TextView(view)->toPlainText(), Example1ExactShown);
     QCOMPARE(VerdictLabel(view)->text(), Example1Verdict);
     QVERIFY(TextView(view)->isVisible());
     QVERIFY(VerdictLabel(view)->isVisible());
@@ -294,7 +317,7 @@ void TestExactView::progressPage()
     QVERIFY(view.findChild<QProgressBar *>(QStringLiteral("progress"))->isVisible());
     QVERIFY(Button(view, "cancel")->isVisible());
     QVERIFY(WaitReady(ready));
-    QCOMPARE(TextView(view)->toPlainText(), Example1ExactMatrices);
+    QCOMPARE(TextView(view)->toPlainText(), Example1ExactShown);
     QVERIFY(!working->isVisible());
 }
 
@@ -498,14 +521,15 @@ void TestExactView::accessibleText()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(TextView(view));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), Title);
-    QCOMPARE(accessible->text(QAccessible::Value), Example1ExactMatrices);
+    QCOMPARE(accessible->text(QAccessible::Value), Example1ExactShown);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), Example1ExactMatrices);
+    QCOMPARE(text->text(0, text->characterCount()), Example1ExactShown);
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(VerdictLabel(view));
     QVERIFY(label);
     QCOMPARE(label->text(QAccessible::Name), Example1Verdict);
-    QCOMPARE(accessible->text(QAccessible::Value) + '\n' + label->text(QAccessible::Name) + '\n', Example1ExactText);
+    QCOMPARE(accessible->text(QAccessible::Value) + '\n' + label->text(QAccessible::Name) + '\n',
+             Example1ExactShown + Example1ExactText.sliced(Example1ExactMatrices.size()));
 }
 
 // What a screen reader is told and finds through the accessible interfaces:
@@ -535,7 +559,7 @@ void TestExactView::screenReader()
     QCOMPARE(watch.textAtFocus(), QString());
     QVERIFY(events.count(QAccessible::Focus, text) > 0);
 
-    const int firstLine = int(Example1ExactMatrices.indexOf('\n')) + 1;
+    const int firstLine = int(Example1ExactShown.indexOf('\n')) + 1;
     events.clear();
     QTest::keyClick(text, Qt::Key_Down);
     QCOMPARE(Caret(text), firstLine);
@@ -548,7 +572,7 @@ void TestExactView::screenReader()
     QTest::keyClick(text, Qt::Key_Right);
     QCOMPARE(Caret(text), firstLine);
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(Caret(text), int(Example1ExactMatrices.size()));
+    QCOMPARE(Caret(text), int(Example1ExactShown.size()));
     QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(Caret(text), 0);
 

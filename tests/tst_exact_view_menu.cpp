@@ -295,31 +295,36 @@ void TestExactViewMenu::computeThenTheView_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("path"); // in the test's directory; empty: none
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("aligned"); // what the text and the verdict's label show
 
-    QTest::newRow("Example 1: inverted") << "3" << Example1Rows << "wynik.txt" << Example1ExactText;
+    const QString singular = QStringLiteral("Macierz stopnia 2:\n1, 2\n2, 4\n\nWyznacznik: 0\n\n"
+                                            "Macierz jest osobliwa: jej wyznacznik wynosi 0.\n");
+    QTest::newRow("Example 1: inverted") << "3" << Example1Rows << "wynik.txt" << Example1ExactText
+                                         << Example1ExactShown + Example1ExactText.sliced(Example1ExactMatrices.size());
     QTest::newRow("found singular") << "2"
                                     << "1,2\n2,4"
-                                    << "wynik.txt"
-                                    << "Macierz stopnia 2:\n1, 2\n2, 4\n\nWyznacznik: 0\n\n"
-                                       "Macierz jest osobliwa: jej wyznacznik wynosi 0.\n";
+                                    << "wynik.txt" << singular << singular;
     QTest::newRow("a path box: not inverted")
         << "2"
         << "3,1\n5,2"
         << ""
         << "Macierz stopnia 2:\n3, 1\n5, 2\n\nWyznacznik: 1\n\nMacierz odwrotna:\n2, -1\n-5, 3\n\n"
-           "Macierz odwrotna = 1/1 · macierz dołączona:\n2, -1\n-5, 3\n";
+           "Macierz odwrotna = 1/1 · macierz dołączona:\n2, -1\n-5, 3\n"
+        << "Macierz stopnia 2:\n3, 1\n5, 2\n\nWyznacznik: 1\n\nMacierz odwrotna:\n 2, -1\n-5,  3\n\n"
+           "Macierz odwrotna = 1/1 · macierz dołączona:\n 2, -1\n-5,  3\n";
 }
 
 // From end to end: Compute in the window, then the item, and the view's
-// whole text, which its text and verdict show, is the exact text of what
-// the command read and how its inversion ended. The helper lies beside the
-// test, as beside the program.
+// whole text is the exact text of what the command read and how its
+// inversion ended, which its text and verdict show with the matrices
+// aligned. The helper lies beside the test, as beside the program.
 void TestExactViewMenu::computeThenTheView()
 {
     QFETCH(QString, order);
     QFETCH(QString, rows);
     QFETCH(QString, path);
     QFETCH(QString, text);
+    QFETCH(QString, aligned);
 
     Form2->Edit2->setText(path.isEmpty() ? QString() : dir_.filePath(path));
     RunCompute(order, rows);
@@ -346,7 +351,7 @@ void TestExactViewMenu::computeThenTheView()
     OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(ExactItem));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(whole, text);
-    QCOMPARE(shown, text);
+    QCOMPARE(shown, aligned);
 }
 
 QTEST_MAIN(TestExactViewMenu)

@@ -96,6 +96,23 @@ inline const QString Example1ExactMatrices = QStringLiteral("Macierz stopnia 3:\
                                                             "-22, 3, 12\n"
                                                             "-23, 22, 5\n"
                                                             "-35, 1, 4\n");
+// The same matrices as the view shows them, aligned in columns.
+inline const QString Example1ExactShown = QStringLiteral("Macierz stopnia 3:\n"
+                                                         "-1,  0, 3\n"
+                                                         " 1, -4, 2\n"
+                                                         "-9,  1, 5\n"
+                                                         "\n"
+                                                         "Wyznacznik: -83\n"
+                                                         "\n"
+                                                         "Macierz odwrotna:\n"
+                                                         "22/83,  -3/83, -12/83\n"
+                                                         "23/83, -22/83,  -5/83\n"
+                                                         "35/83,  -1/83,  -4/83\n"
+                                                         "\n"
+                                                         "Macierz odwrotna = 1/(-83) · macierz dołączona:\n"
+                                                         "-22,  3, 12\n"
+                                                         "-23, 22,  5\n"
+                                                         "-35,  1,  4\n");
 inline const QString Example1ExactText = Example1ExactMatrices
                                          + QStringLiteral("\nElementy macierzy odwrotnej w raporcie różne od "
                                                           "dokładnych wartości zaokrąglonych do 3 miejsc po "
