@@ -6,6 +6,7 @@
 #include "exact/helper_input.h"
 #include "exact/helper_protocol.h"
 #include "exact/large_elements.h"
+#include "exact/matrix_layout.h"
 
 namespace {
 
@@ -219,20 +220,141 @@ void StepsText::AppendElement(const Matrix &matrix, int index)
     }
 }
 
+std::vector<const StepsText::Matrix *> StepsText::MatricesInText() const
+{
+    // In the order in which the text writes them: [A | I], each column's
+    // matrix after its operations, the inverse.
+    std::vector<const Matrix *> matrices{&start_};
+    for (const Column &step : columns_) {
+        if (step.pivotRow != 0 && !step.operations.empty())
+            matrices.push_back(&step.matrix);
+    }
+    if (inverse_.rows > 0)
+        matrices.push_back(&inverse_);
+    Q_ASSERT(matrices.size() == rows_.size());
+    return matrices;
+}
+
 QString StepsText::shown() const
 {
-    if (text_.size() <= LongText)
+    if (!reader_)
         return text_;
+    // Each matrix aligned in its columns; the rest of the text as it is.
+    const std::vector<const Matrix *> matrices = MatricesInText();
+    std::vector<ElementMatrix> views;
+    std::vector<std::vector<qsizetype>> widths;
+    qsizetype length = text_.size();
+    for (std::size_t m = 0; m < matrices.size(); ++m) {
+        views.push_back(ElementView(*matrices[m]));
+        widths.push_back(ColumnWidths(views.back()));
+        length += AlignedRowsLength(widths.back(), matrices[m]->rows, matrices[m]->left)
+                  - (rows_[m].end - rows_[m].begin);
+    }
+    // A long text shows each long matrix, as aligned, by its length.
+    const bool shortForm = length > LongText;
     QString text;
+    text.reserve(shortForm ? LongText : length);
     qsizetype from = 0;
-    for (const Rows &rows : rows_) {
-        const qsizetype length = rows.end - rows.begin;
-        if (length <= LongRows)
-            continue;
-        text += QStringView(text_).sliced(from, rows.begin - from);
-        text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(length);
-        from = rows.end;
+    for (std::size_t m = 0; m < matrices.size(); ++m) {
+        text += QStringView(text_).sliced(from, rows_[m].begin - from);
+        const qsizetype aligned = AlignedRowsLength(widths[m], matrices[m]->rows, matrices[m]->left);
+        if (shortForm && aligned > LongRows)
+            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned);
+        else
+            AppendAlignedRows(text, views[m], widths[m]);
+        from = rows_[m].end;
     }
     text += QStringView(text_).sliced(from);
     return text;
+}
+
+QString StepsText::latex() const
+{
+    if (!reader_)
+        return text_;
+    QString latex;
+    const auto display = [&](const Matrix &matrix) {
+        latex += QLatin1StringView("\\[\n");
+        AppendLatexMatrix(latex, ElementView(matrix));
+        latex += QLatin1StringView("\n\\]\n");
+    };
+    // A multiplier or a factor as the text writes it: bare when a positive
+    // integer, in parentheses otherwise.
+    const auto factor = [&](const QString &number) {
+        if (Multiplier(number) == number)
+            AppendLatexNumber(latex, number);
+        else
+            AppendLatexParenthesized(latex, number);
+    };
+    const auto row = [&](int k) { latex += QStringLiteral("w_{%1}").arg(k); };
+
+    display(start_);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const Column &step = columns_[c];
+        const int k = static_cast<int>(c) + 1;
+        if (step.pivotRow == 0) {
+            latex += QStringLiteral("Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa "
+                                    "(jej wyznacznik wynosi 0) i nie ma odwrotnej.\n")
+                         .arg(k);
+            return latex;
+        }
+        latex += QStringLiteral("Kolumna %1: ").arg(k);
+        if (step.operations.empty()) {
+            latex += QLatin1StringView("bez zmian.\n");
+            continue;
+        }
+        for (std::size_t o = 0; o < step.operations.size(); ++o) {
+            const Operation &operation = step.operations[o];
+            latex += QLatin1StringView(o == 0 ? "$" : ", $");
+            row(operation.row);
+            if (operation.kind == Operation::Kind::Swap) {
+                latex += QLatin1StringView(" \\leftrightarrow ");
+                row(operation.other);
+            } else {
+                latex += QLatin1StringView(" \\leftarrow ");
+                if (operation.kind != Operation::Kind::Scale) {
+                    row(operation.row);
+                    latex += QLatin1StringView(operation.kind == Operation::Kind::Add ? " + " : " - ");
+                }
+                if (operation.multiplier != u"1") {
+                    factor(operation.multiplier);
+                    latex += QLatin1StringView(" \\cdot ");
+                }
+                row(operation.kind == Operation::Kind::Scale ? operation.row : operation.other);
+            }
+            latex += QLatin1Char('$');
+        }
+        latex += QLatin1StringView(".\n");
+        display(step.matrix);
+    }
+
+    // The inverse and the determinant, the product of the pivots and of
+    // (-1) for each swap.
+    latex += QLatin1StringView("\\[\nA^{-1} = ");
+    AppendLatexMatrix(latex, ElementView(inverse_));
+    latex += QLatin1StringView(", \\qquad \\det A = ");
+    if (order_ > 1 || swaps_ > 0) {
+        if (swaps_ > 0)
+            latex += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (c > 0)
+                latex += QLatin1StringView(" \\cdot ");
+            factor(columns_[c].pivot);
+        }
+        latex += QLatin1StringView(" = ");
+    }
+    AppendLatexNumber(latex, det_);
+    latex += QLatin1StringView("\n\\]\n");
+    return latex;
+}
+
+ElementMatrix StepsText::ElementView(const Matrix &matrix)
+{
+    ElementMatrix view;
+    view.columns = matrix.columns;
+    view.left = matrix.left;
+    view.elements.reserve(matrix.elements.size());
+    for (const QString &element : matrix.elements)
+        view.elements.push_back(element);
+    return view;
 }

@@ -10,6 +10,7 @@
 
 #include "exact/answer_text.h"
 #include "exact/exact_request.h"
+#include "exact/matrix_layout.h"
 #include "exact/steps_reader.h"
 
 // Paragraphs separated by one empty line, every line ending in LF:
@@ -85,11 +86,17 @@ public:
     int stepsDone() const override { return reader_ ? reader_->columnsDone() : 0; }
     int stepsExpected() const override { return reader_ ? order_ : 0; }
     const QString &whole() const override { return text_; }
-    // The whole text, or its short form when it is longer than LongText
-    // characters: each matrix whose rows take more than LongRows characters
-    // shows only "(liczba znaków: N; przycisk Kopiuj kopiuje całość)".
+    // The whole text with each matrix aligned in its columns (each element
+    // padded on the left to its column's widest); when that is longer than
+    // LongText characters, each matrix whose aligned rows take more than
+    // LongRows characters shows only "(liczba znaków: N; przycisk Kopiuj
+    // kopiuje całość)".
     QString shown() const override;
     QString verdict() const override { return QString(); }
+    // The LaTeX fragment: [A | I], each column's operations and matrix, the
+    // inverse with the determinant's factors; the one sentence above
+    // MaxStepsOrder.
+    QString latex() const override;
 
     // The order, and whether it is above MaxStepsOrder (the one sentence).
     int order() const { return order_; }
@@ -119,6 +126,10 @@ private:
     void Step(int column, int index, const ExactNumber &element) override;
     void Determinant(const ExactNumber &det) override;
     void End() override;
+
+    // The matrices that the text writes, in its order: rows_'s.
+    std::vector<const Matrix *> MatricesInText() const;
+    static ElementMatrix ElementView(const Matrix &matrix);
 
     void AppendMatrix(const Matrix &matrix);
     void AppendElement(const Matrix &matrix, int index);

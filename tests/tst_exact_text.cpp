@@ -454,10 +454,13 @@ void TestExactText::example1()
     QFETCH(QString, text);
 
     QCOMPARE(TextFor(Example1(inversion), Example1Answer, piece), text);
-    // Shown, the matrices are aligned in columns; the verdict stays at the end.
+    // Shown, the matrices are aligned in columns, and the verdict stands
+    // apart.
     ExactText exact(Example1(inversion), Comma);
     QVERIFY(exact.Take(Example1Answer));
-    QCOMPARE(exact.shown(), Example1ExactShown + text.sliced(Example1ExactMatrices.size()));
+    QCOMPARE(exact.shown(), Example1ExactShown);
+    const QString verdict = text.sliced(Example1ExactMatrices.size());
+    QCOMPARE(exact.verdict(), verdict.isEmpty() ? QString() : verdict.sliced(1, verdict.size() - 2));
 }
 
 // The LaTeX fragment for each kind of determinant: d < -1 (Example 1, with

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "exact/helper_protocol.h"
 #include "exact/steps_text.h"
 #include "steps_reference.h"
+#include "support/latex_compile.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ ExactRequest Request(const QList<double> &entries)
 // the pipe might cut it. False when the helper or the reading failed.
 bool RunSteps(StepsText &text)
 {
+    // Above the largest order the text is whole from the start.
+    if (text.HelperInput().isEmpty())
+        return text.complete();
     const Output output = RunHelper(text.HelperInput());
     if (!output.ok)
         return false;
@@ -122,6 +127,183 @@ const QString Example1 = QStringLiteral("Eliminacja Gaussa-Jordana: w każdej ko
                                         "35/83, -1/83, -4/83\n"
                                         "\n"
                                         "Wyznacznik: (-1) · (-4) · (-83/4) = -83\n");
+
+// Example 1 as the view shows it: each matrix's elements padded on the
+// left to the widest of their column, aligned by hand.
+const QString Example1Shown = QStringLiteral("Eliminacja Gaussa-Jordana: w każdej kolumnie elementem głównym jest "
+                                             "pierwszy element różny od zera na przekątnej lub pod nią.\n"
+                                             "\n"
+                                             "Macierz [A | I] stopnia 3:\n"
+                                             "-1,  0, 3 | 1, 0, 0\n"
+                                             " 1, -4, 2 | 0, 1, 0\n"
+                                             "-9,  1, 5 | 0, 0, 1\n"
+                                             "\n"
+                                             "Kolumna 1, element główny -1 w wierszu 1:\n"
+                                             "w1 ← (-1) · w1\n"
+                                             "w2 ← w2 - w1\n"
+                                             "w3 ← w3 + 9 · w1\n"
+                                             "1,  0,  -3 | -1, 0, 0\n"
+                                             "0, -4,   5 |  1, 1, 0\n"
+                                             "0,  1, -22 | -9, 0, 1\n"
+                                             "\n"
+                                             "Kolumna 2, element główny -4 w wierszu 2:\n"
+                                             "w2 ← (-1/4) · w2\n"
+                                             "w3 ← w3 - w2\n"
+                                             "1, 0,    -3 |    -1,    0, 0\n"
+                                             "0, 1,  -5/4 |  -1/4, -1/4, 0\n"
+                                             "0, 0, -83/4 | -35/4,  1/4, 1\n"
+                                             "\n"
+                                             "Kolumna 3, element główny -83/4 w wierszu 3:\n"
+                                             "w3 ← (-4/83) · w3\n"
+                                             "w1 ← w1 + 3 · w3\n"
+                                             "w2 ← w2 + (5/4) · w3\n"
+                                             "1, 0, 0 | 22/83,  -3/83, -12/83\n"
+                                             "0, 1, 0 | 23/83, -22/83,  -5/83\n"
+                                             "0, 0, 1 | 35/83,  -1/83,  -4/83\n"
+                                             "\n"
+                                             "Po lewej stronie stoi macierz jednostkowa, więc po prawej jest macierz "
+                                             "odwrotna:\n"
+                                             "22/83,  -3/83, -12/83\n"
+                                             "23/83, -22/83,  -5/83\n"
+                                             "35/83,  -1/83,  -4/83\n"
+                                             "\n"
+                                             "Wyznacznik: (-1) · (-4) · (-83/4) = -83\n");
+
+// Whether a line is a matrix row: not a heading, an operation or a sentence.
+bool IsRow(const QString &line)
+{
+    return !line.isEmpty() && !line.endsWith(u':') && !line.endsWith(u'.') && !line.contains(u'←')
+           && !line.contains(u'↔') && !line.startsWith(QStringLiteral("Wyznacznik"));
+}
+
+// The rows of one matrix, aligned: every element padded on the left to the
+// widest of its column, the separators as they were.
+QStringList AlignRows(const QStringList &rows)
+{
+    QList<QStringList> cells;
+    QList<int> widths;
+    qsizetype bar = -1;
+    for (const QString &row : rows) {
+        const QStringList halves = row.split(QStringLiteral(" | "));
+        QStringList elements = halves[0].split(QStringLiteral(", "));
+        if (halves.size() > 1) {
+            bar = elements.size();
+            elements += halves[1].split(QStringLiteral(", "));
+        }
+        for (qsizetype j = 0; j < elements.size(); ++j) {
+            if (widths.size() <= j)
+                widths << 0;
+            widths[j] = std::max(widths[j], int(elements[j].size()));
+        }
+        cells << elements;
+    }
+    QStringList aligned;
+    for (const QStringList &elements : cells) {
+        QString line;
+        for (qsizetype j = 0; j < elements.size(); ++j) {
+            if (j > 0)
+                line += j == bar ? QStringLiteral(" | ") : QStringLiteral(", ");
+            line += QString(widths[j] - elements[j].size(), u' ') + elements[j];
+        }
+        aligned << line;
+    }
+    return aligned;
+}
+
+// The whole text with every block of rows aligned, and, when that is longer
+// than LongText, each aligned block longer than LongRows replaced by its
+// count line.
+QString ShownOf(const QString &whole)
+{
+    QStringList lines = whole.split('\n');
+    lines.removeLast();        // after the last line feed
+    QList<QStringList> blocks; // runs of lines, rows or not
+    QList<bool> rowBlocks;
+    for (const QString &line : lines) {
+        if (blocks.isEmpty() || rowBlocks.last() != IsRow(line)) {
+            blocks << QStringList();
+            rowBlocks << IsRow(line);
+        }
+        blocks.last() << line;
+    }
+    qsizetype length = 0;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        if (rowBlocks[b])
+            blocks[b] = AlignRows(blocks[b]);
+        for (const QString &line : blocks[b])
+            length += line.size() + 1;
+    }
+    QString shown;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        qsizetype rows = 0;
+        for (const QString &line : blocks[b])
+            rows += line.size() + 1;
+        if (rowBlocks[b] && length > StepsText::LongText && rows > StepsText::LongRows)
+            shown += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(rows);
+        else
+            shown += blocks[b].join('\n') + '\n';
+    }
+    return shown;
+}
+
+// Every array of a LaTeX fragment, its elements back in the text's form
+// ("-p/q" for -\frac{p}{q}), row after row; empty at anything out of place.
+QList<QStringList> LatexArrays(const QString &latex)
+{
+    QList<QStringList> arrays;
+    const QString open = QStringLiteral("\\begin{array}{");
+    for (qsizetype at = latex.indexOf(open); at >= 0; at = latex.indexOf(open, at)) {
+        const qsizetype body = latex.indexOf(QStringLiteral("}\n"), at) + 2;
+        const qsizetype end = latex.indexOf(QStringLiteral("\n\\end{array}"), body);
+        if (body < 2 || end < 0)
+            return {};
+        // Rows end in " \\", elements in " & " or, one a line, " &".
+        QString cells = latex.sliced(body, end - body);
+        cells.replace(QStringLiteral(" \\\\\n"), QStringLiteral("\t"));
+        cells.replace(QStringLiteral(" &\n"), QStringLiteral("\t"));
+        cells.replace(QStringLiteral(" & "), QStringLiteral("\t"));
+        QStringList elements;
+        for (QString element : cells.split('\t')) {
+            const bool negative = element.startsWith('-');
+            if (negative)
+                element.remove(0, 1);
+            if (element.startsWith(QStringLiteral("\\frac{")) && element.endsWith('}')) {
+                const QStringList parts = element.sliced(6, element.size() - 7).split(QStringLiteral("}{"));
+                if (parts.size() != 2)
+                    return {};
+                element = parts[0] + '/' + parts[1];
+            }
+            for (const QChar c : element) {
+                if (!c.isDigit() && c != '/')
+                    return {};
+            }
+            elements << (negative ? '-' + element : element);
+        }
+        arrays << elements;
+        at = end;
+    }
+    return arrays;
+}
+
+// Every matrix of a copied text, its elements row after row.
+QList<QStringList> TextMatrices(const QString &whole)
+{
+    QList<QStringList> matrices;
+    bool inRows = false;
+    for (const QString &line : whole.split('\n')) {
+        if (!IsRow(line)) {
+            inRows = false;
+            continue;
+        }
+        if (!inRows)
+            matrices << QStringList();
+        inRows = true;
+        QString cells = line;
+        cells.replace(QStringLiteral(" | "), QStringLiteral(", "));
+        matrices.last() << cells.split(QStringLiteral(", "));
+    }
+    return matrices;
+}
 
 // The exact view's answer: its determinant and inverse.
 struct ExactAnswer {
@@ -201,6 +383,10 @@ private slots:
     void aboveTheLargestOrder();
     void helperRefuses_data();
     void helperRefuses();
+    void latex_data();
+    void latex();
+    void latexCompiles_data();
+    void latexCompiles();
 };
 
 // Small matrices whose texts are known by hand, each for a feature of the
@@ -342,6 +528,9 @@ void TestStepsHelper::againstReference()
     StepsText text(request);
     QVERIFY(RunSteps(text));
     QCOMPARE(text.whole(), reference.text);
+    // Shown with its columns aligned; its LaTeX holds the same numbers.
+    QCOMPARE(text.shown(), ShownOf(text.whole()));
+    QCOMPARE(LatexArrays(text.latex()), TextMatrices(text.whole()));
 
     // The exact view's results, from the helper's other mode.
     const ExactAnswer exact = ExactOf(text.HelperInput());
@@ -373,7 +562,8 @@ void TestStepsHelper::structure()
     QVERIFY(!text.complete());
     QVERIFY(RunSteps(text));
     QCOMPARE(text.verdict(), QString());
-    QCOMPARE(text.shown(), Example1);
+    QCOMPARE(text.shown(), Example1Shown);
+    QCOMPARE(ShownOf(text.whole()), Example1Shown);
 
     using Kind = StepsText::Operation::Kind;
     const StepsText::Matrix &start = text.start();
@@ -415,35 +605,9 @@ void TestStepsHelper::longTextShownShort()
     QVERIFY(RunSteps(text));
     QVERIFY(text.whole().size() > StepsText::LongText);
 
-    // The whole text with each long block of rows replaced by its line.
-    QString expected;
-    int replaced = 0;
-    for (const QString &paragraph : text.whole().split(QStringLiteral("\n\n"))) {
-        QStringList lines = paragraph.split('\n', Qt::SkipEmptyParts);
-        const auto isRow = [](const QString &line) {
-            return line.contains(QStringLiteral(" | ")) && !line.endsWith(u':');
-        };
-        qsizetype length = 0;
-        for (const QString &line : lines)
-            length += isRow(line) ? line.size() + 1 : 0;
-        if (paragraph.startsWith(QStringLiteral("Po lewej"))) // the inverse: every line but the first
-            length = paragraph.size() + 1 - lines.first().size() - 1;
-        if (length > StepsText::LongRows) {
-            const bool inverse = paragraph.startsWith(QStringLiteral("Po lewej"));
-            QStringList kept;
-            for (qsizetype k = 0; k < lines.size(); ++k) {
-                if (!(inverse ? k > 0 : isRow(lines[k])))
-                    kept << lines[k];
-            }
-            kept << QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)").arg(length);
-            lines = kept;
-            ++replaced;
-        }
-        if (!expected.isEmpty())
-            expected += '\n';
-        expected += lines.join('\n') + '\n';
-    }
-    QVERIFY(replaced > 0);
+    const QString expected = ShownOf(text.whole());
+    QVERIFY(expected.contains(QStringLiteral("(liczba znaków: ")));
+    QVERIFY(expected.size() < text.whole().size());
     QCOMPARE(text.shown(), expected);
 }
 
@@ -485,6 +649,149 @@ void TestStepsHelper::helperRefuses()
     QVERIFY(output.text.startsWith("error "));
     QVERIFY(output.text.endsWith('\n'));
     QCOMPARE(output.text.count('\n'), 1);
+}
+
+// The LaTeX fragment, whole: Example 1, a swap with a column that needs
+// nothing, and a singular matrix.
+void TestStepsHelper::latex_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+    QTest::addColumn<QString>("latex");
+
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5}
+                               << "\\[\n"
+                                  "\\left(\\begin{array}{rrr|rrr}\n"
+                                  "-1 & 0 & 3 & 1 & 0 & 0 \\\\\n"
+                                  "1 & -4 & 2 & 0 & 1 & 0 \\\\\n"
+                                  "-9 & 1 & 5 & 0 & 0 & 1\n"
+                                  "\\end{array}\\right)\n"
+                                  "\\]\n"
+                                  "Kolumna 1: $w_{1} \\leftarrow \\left(-1\\right) \\cdot w_{1}$, $w_{2} \\leftarrow "
+                                  "w_{2} - w_{1}$, $w_{3} \\leftarrow w_{3} + 9 \\cdot w_{1}$.\n"
+                                  "\\[\n"
+                                  "\\left(\\begin{array}{rrr|rrr}\n"
+                                  "1 & 0 & -3 & -1 & 0 & 0 \\\\\n"
+                                  "0 & -4 & 5 & 1 & 1 & 0 \\\\\n"
+                                  "0 & 1 & -22 & -9 & 0 & 1\n"
+                                  "\\end{array}\\right)\n"
+                                  "\\]\n"
+                                  "Kolumna 2: $w_{2} \\leftarrow \\left(-\\frac{1}{4}\\right) \\cdot w_{2}$, $w_{3} "
+                                  "\\leftarrow w_{3} - w_{2}$.\n"
+                                  "\\[\n"
+                                  "\\left(\\begin{array}{rrr|rrr}\n"
+                                  "1 & 0 & -3 & -1 & 0 & 0 \\\\\n"
+                                  "0 & 1 & -\\frac{5}{4} & -\\frac{1}{4} & -\\frac{1}{4} & 0 \\\\\n"
+                                  "0 & 0 & -\\frac{83}{4} & -\\frac{35}{4} & \\frac{1}{4} & 1\n"
+                                  "\\end{array}\\right)\n"
+                                  "\\]\n"
+                                  "Kolumna 3: $w_{3} \\leftarrow \\left(-\\frac{4}{83}\\right) \\cdot w_{3}$, $w_{1} "
+                                  "\\leftarrow w_{1} + 3 \\cdot w_{3}$, $w_{2} \\leftarrow w_{2} + "
+                                  "\\left(\\frac{5}{4}\\right) \\cdot w_{3}$.\n"
+                                  "\\[\n"
+                                  "\\left(\\begin{array}{rrr|rrr}\n"
+                                  "1 & 0 & 0 & \\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
+                                  "0 & 1 & 0 & \\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
+                                  "0 & 0 & 1 & \\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
+                                  "\\end{array}\\right)\n"
+                                  "\\]\n"
+                                  "\\[\n"
+                                  "A^{-1} = \\left(\\begin{array}{rrr}\n"
+                                  "\\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
+                                  "\\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
+                                  "\\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
+                                  "\\end{array}\\right), \\qquad \\det A = \\left(-1\\right) \\cdot \\left(-4\\right) "
+                                  "\\cdot \\left(-\\frac{83}{4}\\right) = -83\n"
+                                  "\\]\n";
+    QTest::newRow("a swap") << QList<double>{0, 1, 1, 0}
+                            << "\\[\n"
+                               "\\left(\\begin{array}{rr|rr}\n"
+                               "0 & 1 & 1 & 0 \\\\\n"
+                               "1 & 0 & 0 & 1\n"
+                               "\\end{array}\\right)\n"
+                               "\\]\n"
+                               "Kolumna 1: $w_{1} \\leftrightarrow w_{2}$.\n"
+                               "\\[\n"
+                               "\\left(\\begin{array}{rr|rr}\n"
+                               "1 & 0 & 0 & 1 \\\\\n"
+                               "0 & 1 & 1 & 0\n"
+                               "\\end{array}\\right)\n"
+                               "\\]\n"
+                               "Kolumna 2: bez zmian.\n"
+                               "\\[\n"
+                               "A^{-1} = \\left(\\begin{array}{rr}\n"
+                               "0 & 1 \\\\\n"
+                               "1 & 0\n"
+                               "\\end{array}\\right), \\qquad \\det A = \\left(-1\\right)^{1} \\cdot 1 \\cdot 1 = -1\n"
+                               "\\]\n";
+    QTest::newRow("singular") << QList<double>{1, 2, 2, 4}
+                              << "\\[\n"
+                                 "\\left(\\begin{array}{rr|rr}\n"
+                                 "1 & 2 & 1 & 0 \\\\\n"
+                                 "2 & 4 & 0 & 1\n"
+                                 "\\end{array}\\right)\n"
+                                 "\\]\n"
+                                 "Kolumna 1: $w_{2} \\leftarrow w_{2} - 2 \\cdot w_{1}$.\n"
+                                 "\\[\n"
+                                 "\\left(\\begin{array}{rr|rr}\n"
+                                 "1 & 2 & 1 & 0 \\\\\n"
+                                 "0 & 0 & -2 & 1\n"
+                                 "\\end{array}\\right)\n"
+                                 "\\]\n"
+                                 "Kolumna 2: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej "
+                                 "wyznacznik wynosi 0) i nie ma odwrotnej.\n";
+    QTest::newRow("order 1") << QList<double>{7}
+                             << "\\[\n"
+                                "\\left(\\begin{array}{r|r}\n"
+                                "7 & 1\n"
+                                "\\end{array}\\right)\n"
+                                "\\]\n"
+                                "Kolumna 1: $w_{1} \\leftarrow \\left(\\frac{1}{7}\\right) \\cdot w_{1}$.\n"
+                                "\\[\n"
+                                "\\left(\\begin{array}{r|r}\n"
+                                "1 & \\frac{1}{7}\n"
+                                "\\end{array}\\right)\n"
+                                "\\]\n"
+                                "\\[\n"
+                                "A^{-1} = \\left(\\begin{array}{r}\n"
+                                "\\frac{1}{7}\n"
+                                "\\end{array}\\right), \\qquad \\det A = 7\n"
+                                "\\]\n";
+}
+
+void TestStepsHelper::latex()
+{
+    QFETCH(QList<double>, entries);
+    QFETCH(QString, latex);
+
+    StepsText text(Request(entries));
+    QVERIFY(RunSteps(text));
+    QCOMPARE(text.latex(), latex);
+}
+
+// pdflatex compiles the fragment in the least document: Example 1, a
+// singular matrix, order 10, and the sentence for an order above 10.
+void TestStepsHelper::latexCompiles_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+
+    QRandomGenerator random(20261219);
+    QList<double> order10;
+    for (int k = 0; k < 100; ++k)
+        order10 << double(random.bounded(-999, 1000));
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5};
+    QTest::newRow("singular") << QList<double>{1, 2, 2, 4};
+    QTest::newRow("order 10") << order10;
+    QTest::newRow("order 11") << QList<double>(121, 1.0);
+}
+
+void TestStepsHelper::latexCompiles()
+{
+    QFETCH(QList<double>, entries);
+
+    StepsText text(Request(entries));
+    QVERIFY(RunSteps(text));
+    QString why;
+    QVERIFY2(latex_compile::Compiles(text.latex(), &why), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestStepsHelper)
