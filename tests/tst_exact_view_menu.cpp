@@ -5,11 +5,13 @@
 // of its own: nothing may have been read before.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -115,6 +117,53 @@ QChar Mnemonic(const QString &caption)
     return QChar();
 }
 
+// The view that a chosen item opens, modal: its title and owner, noted
+// as it comes up, and closed by Escape.
+struct SeenDialog {
+    QString title;
+    QWidget *owner = nullptr;
+};
+
+void CloseTheDialogThatOpens(SeenDialog &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        QTimer::singleShot(50, [&seen] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen.title = dialog->windowTitle();
+            seen.owner = dialog->parentWidget();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    });
+}
+
+// Whether every column of every matrix in a shown text ends at the same
+// place on each of its rows: the separators at the same places, and the
+// rows of one length.
+bool ColumnsAligned(const QString &shown)
+{
+    QList<qsizetype> ends;
+    for (const QString &line : shown.split('\n')) {
+        const bool row = (line.contains(QStringLiteral(", ")) || line.contains(QStringLiteral(" | ")))
+                         && !line.endsWith(u':') && !line.endsWith(u'.') && !line.contains(u'←');
+        if (!row) {
+            ends.clear();
+            continue;
+        }
+        QList<qsizetype> here;
+        for (qsizetype at = 0; at < line.size(); ++at) {
+            if (line.sliced(at).startsWith(QStringLiteral(", ")) || line.sliced(at).startsWith(QStringLiteral(" | ")))
+                here << at;
+        }
+        here << line.size();
+        if (!ends.isEmpty() && here != ends)
+            return false;
+        ends = here;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestExactViewMenu : public QObject {
@@ -133,10 +182,12 @@ private slots:
     void disabledBeforeARead();
     void whatTheViewIsGiven_data();
     void whatTheViewIsGiven();
+    void choosingItOpensTheView_data();
     void choosingItOpensTheView();
     void lettersAmongQtsItems();
     void computeThenTheView_data();
     void computeThenTheView();
+    void stepsThroughTheWindow();
 
 private:
     QTemporaryDir dir_;
@@ -242,25 +293,27 @@ void TestExactViewMenu::whatTheViewIsGiven()
     QCOMPARE(seen.steps.shownTip, QString());
 }
 
-// The item opens the exact view over the window, modal.
+void TestExactViewMenu::choosingItOpensTheView_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("the exact view") << ExactItem << QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
+    QTest::newRow("the steps view") << StepsItem << QStringLiteral("Kroki eliminacji Gaussa-Jordana");
+}
+
+// Each item opens its view over the window, modal.
 void TestExactViewMenu::choosingItOpensTheView()
 {
-    QString title;
-    QWidget *owner = nullptr;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(50, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            title = dialog->windowTitle();
-            owner = dialog->parentWidget();
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        });
-    });
+    QFETCH(QString, item);
+    QFETCH(QString, title);
+
+    SeenDialog dialog;
+    CloseTheDialogThatOpens(dialog);
     Form2->Memo1->setFocus();
-    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(ExactItem));
-    QCOMPARE(title, QStringLiteral("Macierz odwrotna w ułamkach zwykłych"));
-    QCOMPARE(owner, Form2);
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(item));
+    QCOMPARE(dialog.title, title);
+    QCOMPARE(dialog.owner, Form2);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
@@ -274,6 +327,8 @@ void TestExactViewMenu::lettersAmongQtsItems()
     memo->setFocus();
     QSignalSpy steps(memo, &MatrixEditor::StepsViewRequested);
     QSignalSpy exact(memo, &MatrixEditor::ExactViewRequested);
+    SeenDialog dialog;
+    CloseTheDialogThatOpens(dialog);
     const SeenMenu seen = OpenMenu([memo] { QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier); },
                                    [](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
     QVERIFY2(seen.captions.contains(QStringLiteral("&Wklej\tCtrl+V")), qPrintable(seen.captions.join(" | "))); // Polish
@@ -287,6 +342,7 @@ void TestExactViewMenu::lettersAmongQtsItems()
     QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
     QCOMPARE(steps.count(), 1);
     QCOMPARE(exact.count(), 0);
+    QCOMPARE(dialog.title, QStringLiteral("Kroki eliminacji Gaussa-Jordana"));
 }
 
 void TestExactViewMenu::computeThenTheView_data()
@@ -352,6 +408,48 @@ void TestExactViewMenu::computeThenTheView()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(whole, text);
     QCOMPARE(shown, aligned);
+}
+
+// Compute, then the steps view from the editor's menu: Example 1's steps,
+// shown with their columns aligned, and copied as text and as LaTeX.
+void TestExactViewMenu::stepsThroughTheWindow()
+{
+    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+    RunCompute(QStringLiteral("3"), QStringLiteral("-1,0,3,\n1,-4,2,\n-9,1,5,"));
+
+    QString whole = QStringLiteral("<no view>");
+    QString shown, copied, latex, copiedLatex;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *view = qobject_cast<AnswerView *>(QApplication::activeModalWidget());
+        if (!view || (view->working() && waited.elapsed() < 60'000))
+            return;
+        poll.stop();
+        whole = view->run().text().whole();
+        latex = view->run().text().latex();
+        shown = view->findChild<QPlainTextEdit *>(QStringLiteral("text"))->toPlainText();
+        QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("copy")), Qt::LeftButton);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("latex")), Qt::LeftButton);
+        copiedLatex = QGuiApplication::clipboard()->text();
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    poll.start(20);
+    Form2->Memo1->setFocus();
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(StepsItem));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QVERIFY(whole.startsWith(QStringLiteral("Eliminacja Gaussa-Jordana: ")));
+    QVERIFY(whole.endsWith(QStringLiteral("\nWyznacznik: (-1) · (-4) · (-83/4) = -83\n")));
+    QCOMPARE(copied, whole);
+    QVERIFY(shown.contains(QStringLiteral("0, 0, -83/4 | -35/4,  1/4, 1\n")));
+    QVERIFY(ColumnsAligned(shown));
+    QVERIFY(!ColumnsAligned(whole)); // the check can fail
+    QCOMPARE(QString(shown).remove(' '), QString(whole).remove(' '));
+    QCOMPARE(copiedLatex, latex);
+    QVERIFY(latex.startsWith(QStringLiteral("\\[\n\\left(\\begin{array}{rrr|rrr}\n-1 & 0 & 3 & 1 & 0 & 0 \\\\\n")));
 }
 
 QTEST_MAIN(TestExactViewMenu)
