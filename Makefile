@@ -111,7 +111,7 @@ screenshot: deps-run $(BUILD)/CMakeCache.txt
 	  cp $(BUILD)/screenshot $(BUILD)/macierz-odwrotna-exact "$$dir"/ && \
 	  QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/large.json LC_ALL=pl_PL.UTF-8 \
 	    "$$dir"/screenshot $(CURDIR)/docs/screenshot.png \
-	    $(CURDIR)/docs/exact-view.png; \
+	    $(CURDIR)/docs/exact-view.png $(CURDIR)/docs/steps-view.png; \
 	  rc=$$?; rm -rf "$$dir"; exit $$rc
 
 clean:
