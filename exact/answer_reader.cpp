@@ -1,21 +1,6 @@
 #include "exact/answer_reader.h"
 
-#include <string_view>
-
 #include "exact/helper_protocol.h"
-
-namespace {
-
-// The value after "<tag> ", or nothing when the line has another tag.
-std::optional<QByteArrayView> Value(QByteArrayView line, std::string_view tag)
-{
-    const auto size = static_cast<qsizetype>(tag.size());
-    if (line.size() <= size || line.at(size) != ' ' || line.first(size) != QByteArrayView(tag.data(), size))
-        return std::nullopt;
-    return line.sliced(size + 1);
-}
-
-} // namespace
 
 AnswerReader::AnswerReader(int order, AnswerSink &sink)
     : sink_(sink)
@@ -23,43 +8,6 @@ AnswerReader::AnswerReader(int order, AnswerSink &sink)
     , count_(order * order)
 {
     Q_ASSERT(order >= 1);
-}
-
-AnswerReader::State AnswerReader::Take(QByteArrayView bytes)
-{
-    while (state_ != State::Malformed && !bytes.isEmpty()) {
-        // Nothing may follow "end".
-        if (state_ == State::Done) {
-            state_ = State::Malformed;
-            break;
-        }
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
-        // Checked before it is kept: a helper that sends no line feed costs
-        // no more than the longest line.
-        if (!Fits(partial_.size(), piece)) {
-            state_ = State::Malformed;
-            partial_ = QByteArray();
-            break;
-        }
-        if (end < 0) {
-            partial_.append(piece);
-            break;
-        }
-        // Most lines come whole within one piece and are read where they lie.
-        bool read;
-        if (partial_.isEmpty()) {
-            read = Line(piece);
-        } else {
-            partial_.append(piece);
-            read = Line(partial_);
-            partial_.clear();
-        }
-        if (!read)
-            state_ = State::Malformed;
-        bytes = bytes.sliced(end + 1);
-    }
-    return state_;
 }
 
 bool AnswerReader::Fits(qsizetype at, QByteArrayView bytes) const
@@ -81,19 +29,9 @@ bool AnswerReader::Fits(qsizetype at, QByteArrayView bytes) const
         break;
     case Section::End:
         // "end" and nothing more.
-        return at + bytes.size() <= static_cast<qsizetype>(protocol::End.size())
-               && bytes == QByteArrayView(protocol::End.data() + at, bytes.size());
+        return MayBe(at, bytes, protocol::End);
     }
-    if (at + bytes.size() > protocol::MaxLineLength(order_, tag))
-        return false;
-    // The line's first bytes are the tag and a space.
-    const auto head = static_cast<qsizetype>(tag.size()) + 1;
-    for (qsizetype k = at; k < head && k - at < bytes.size(); ++k) {
-        const char expected = k < head - 1 ? tag[static_cast<std::size_t>(k)] : ' ';
-        if (bytes[k - at] != expected)
-            return false;
-    }
-    return true;
+    return MayBeTagged(at, bytes, tag, protocol::MaxLineLength(order_, tag));
 }
 
 bool AnswerReader::Line(QByteArrayView line)
@@ -101,7 +39,7 @@ bool AnswerReader::Line(QByteArrayView line)
     namespace protocol = helper_protocol;
     switch (section_) {
     case Section::Determinant: {
-        const auto value = Value(line, protocol::Determinant);
+        const auto value = TaggedValue(line, protocol::Determinant);
         const auto det = value ? ParseExactInteger(*value) : std::nullopt;
         if (!det)
             return false;
@@ -111,7 +49,7 @@ bool AnswerReader::Line(QByteArrayView line)
         return true;
     }
     case Section::Inverse: {
-        const auto value = Value(line, protocol::Inverse);
+        const auto value = TaggedValue(line, protocol::Inverse);
         const auto element = value ? ParseExactFraction(*value) : std::nullopt;
         if (!element)
             return false;
@@ -119,7 +57,7 @@ bool AnswerReader::Line(QByteArrayView line)
         break;
     }
     case Section::Rounded: {
-        const auto value = Value(line, protocol::Rounded);
+        const auto value = TaggedValue(line, protocol::Rounded);
         const auto rounded = value ? ParseRoundedElement(*value) : std::nullopt;
         if (!rounded)
             return false;
@@ -127,7 +65,7 @@ bool AnswerReader::Line(QByteArrayView line)
         break;
     }
     case Section::Adjugate: {
-        const auto value = Value(line, protocol::Adjugate);
+        const auto value = TaggedValue(line, protocol::Adjugate);
         const auto element = value ? ParseExactInteger(*value) : std::nullopt;
         if (!element)
             return false;
@@ -137,7 +75,7 @@ bool AnswerReader::Line(QByteArrayView line)
     case Section::End:
         if (line != QByteArrayView(protocol::End.data(), static_cast<qsizetype>(protocol::End.size())))
             return false;
-        state_ = State::Done;
+        Finish();
         sink_.End();
         return true;
     }

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 
 #include "exact/exact_numbers.h"
+#include "exact/line_reader.h"
 
 // What an answer holds, handed over in the answer's order. An element's
 // index counts row after row from 0 within its section.
@@ -23,24 +24,19 @@ protected:
     ~AnswerSink() = default;
 };
 
-class AnswerReader {
+class AnswerReader final : public LineReader {
 public:
-    enum class State { Reading, Done, Malformed };
-
     // Reads the answer for a matrix of `order` (1 or more) into `sink`.
     AnswerReader(int order, AnswerSink &sink);
 
-    // Takes the next bytes of the answer, in any pieces; the sink receives
-    // each line as it is completed. Returns the state after them: Malformed
+    // Take() (LineReader's) takes the next bytes of the answer, in any
+    // pieces; the sink receives each line as it is completed. Returns the state after them: Malformed
     // at the first line out of place, or at bytes after "end", and it stays
     // so (the sink receives nothing more). A line is Malformed as soon as
     // its first bytes are not its section's tag and a space ("end" and the
     // line feed for the last), or it grows longer than
     // helper_protocol::MaxLineLength, before its line feed comes; the bytes
     // of its beginning are then given back.
-    State Take(QByteArrayView bytes);
-
-    State state() const { return state_; }
 
     // Elements received over the three sections, and how many there will be
     // in all: 3 n^2 once the determinant has come and is not 0, else 0.
@@ -52,16 +48,14 @@ private:
 
     // Whether `bytes`, from `at` in the current line, may still begin a line
     // of the current section.
-    bool Fits(qsizetype at, QByteArrayView bytes) const;
-    bool Line(QByteArrayView line);
+    bool Fits(qsizetype at, QByteArrayView bytes) const override;
+    bool Line(QByteArrayView line) override;
 
     AnswerSink &sink_;
     const int order_;
     const int count_; // n^2, the elements of a section
-    State state_ = State::Reading;
     Section section_ = Section::Determinant;
     int index_ = 0; // within the section
     int elementsRead_ = 0;
     int elementsExpected_ = 0;
-    QByteArray partial_; // a line begun in earlier bytes
 };

@@ -1,21 +1,6 @@
 #include "exact/steps_reader.h"
 
-#include <string_view>
-
 #include "exact/helper_protocol.h"
-
-namespace {
-
-// The value after "<tag> ", or nothing when the line has another tag.
-std::optional<QByteArrayView> TaggedValue(QByteArrayView line, std::string_view tag)
-{
-    const auto size = static_cast<qsizetype>(tag.size());
-    if (line.size() <= size || line.at(size) != ' ' || line.first(size) != QByteArrayView(tag.data(), size))
-        return std::nullopt;
-    return line.sliced(size + 1);
-}
-
-} // namespace
 
 StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSink &sink)
     : sink_(sink)
@@ -25,42 +10,6 @@ StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSin
     Q_ASSERT(entered.size() == static_cast<std::size_t>(order * order));
     for (const double element : entered)
         zero_.push_back(element == 0);
-}
-
-StepsReader::State StepsReader::Take(QByteArrayView bytes)
-{
-    while (state_ != State::Malformed && !bytes.isEmpty()) {
-        // Nothing may follow "end".
-        if (state_ == State::Done) {
-            state_ = State::Malformed;
-            break;
-        }
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
-        // Checked before it is kept: a helper that sends no line feed costs
-        // no more than the longest line.
-        if (!Fits(partial_.size(), piece)) {
-            state_ = State::Malformed;
-            partial_ = QByteArray();
-            break;
-        }
-        if (end < 0) {
-            partial_.append(piece);
-            break;
-        }
-        bool read;
-        if (partial_.isEmpty()) {
-            read = Line(piece);
-        } else {
-            partial_.append(piece);
-            read = Line(partial_);
-            partial_.clear();
-        }
-        if (!read)
-            state_ = State::Malformed;
-        bytes = bytes.sliced(end + 1);
-    }
-    return state_;
 }
 
 bool StepsReader::Fits(qsizetype at, QByteArrayView bytes) const
@@ -83,19 +32,9 @@ bool StepsReader::Fits(qsizetype at, QByteArrayView bytes) const
         break;
     case Section::End:
         // "end" and nothing more.
-        return at + bytes.size() <= static_cast<qsizetype>(protocol::End.size())
-               && bytes == QByteArrayView(protocol::End.data() + at, bytes.size());
+        return MayBe(at, bytes, protocol::End);
     }
-    if (at + bytes.size() > longest)
-        return false;
-    // The line's first bytes are the tag and a space.
-    const auto head = static_cast<qsizetype>(tag.size()) + 1;
-    for (qsizetype k = at; k < head && k - at < bytes.size(); ++k) {
-        const char expected = k < head - 1 ? tag[static_cast<std::size_t>(k)] : ' ';
-        if (bytes[k - at] != expected)
-            return false;
-    }
-    return true;
+    return MayBeTagged(at, bytes, tag, longest);
 }
 
 bool StepsReader::Line(QByteArrayView line)
@@ -122,7 +61,7 @@ bool StepsReader::Line(QByteArrayView line)
     case Section::End:
         if (line != QByteArrayView(protocol::End.data(), static_cast<qsizetype>(protocol::End.size())))
             return false;
-        state_ = State::Done;
+        Finish();
         sink_.End();
         return true;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exact/exact_numbers.h"
+#include "exact/line_reader.h"
 
 // What a steps answer holds, handed over in the answer's order. Columns and
 // rows count from 1.
@@ -29,16 +30,14 @@ protected:
     ~StepsSink() = default;
 };
 
-class StepsReader {
+class StepsReader final : public LineReader {
 public:
-    enum class State { Reading, Done, Malformed };
-
     // Reads the steps for the order-n matrix `entered` (n 1 to
     // MaxStepsOrder, n^2 elements row after row) into `sink`.
     StepsReader(int order, const std::vector<double> &entered, StepsSink &sink);
 
-    // Takes the next bytes of the answer, in any pieces; the sink receives
-    // each line as it is completed. Returns the state after them: Malformed
+    // Take() (LineReader's) takes the next bytes of the answer, in any
+    // pieces; the sink receives each line as it is completed. Returns the state after them: Malformed
     // at the first line out of place, or at bytes after "end", and it stays
     // so (the sink receives nothing more). A line is Malformed as soon as
     // its first bytes are not a tag and a space that may come there ("end"
@@ -49,9 +48,6 @@ public:
     // for "pivot 0", an element on or below the diagonal not 0), or when
     // after column k's operations one of columns 1 to k of the left half is
     // not its unit vector.
-    State Take(QByteArrayView bytes);
-
-    State state() const { return state_; }
 
     // The columns whose matrix has come whole.
     int columnsDone() const { return columnsDone_; }
@@ -61,8 +57,8 @@ private:
 
     // Whether `bytes`, from `at` in the current line, may still begin a line
     // of the current section.
-    bool Fits(qsizetype at, QByteArrayView bytes) const;
-    bool Line(QByteArrayView line);
+    bool Fits(qsizetype at, QByteArrayView bytes) const override;
+    bool Line(QByteArrayView line) override;
     bool PivotLine(QByteArrayView value);
     bool StepLine(QByteArrayView value);
 
@@ -70,11 +66,9 @@ private:
 
     StepsSink &sink_;
     const int order_;
-    State state_ = State::Reading;
     Section section_ = Section::Pivot;
     int column_ = 1; // the column whose lines come
     int index_ = 0;  // within the column's matrix
     int columnsDone_ = 0;
     std::vector<bool> zero_; // the left half of the last matrix, row after row: which elements are 0
-    QByteArray partial_;     // a line begun in earlier bytes
 };
