@@ -107,6 +107,28 @@ QString RoundedValues(const QByteArray &input)
     return values.join(' ');
 }
 
+// Rows of random matrices of every kind, orders 1 to `largestOrder` (309-digit
+// ones to order 5; singular ones from order 2).
+void AddRandomRows(QRandomGenerator &random, int largestOrder)
+{
+    const struct {
+        Kind kind;
+        const char *name;
+        int largestOrder;
+    } kinds[] = {{Kind::Small, "small", largestOrder},
+                 {Kind::Medium, "3 digits", largestOrder},
+                 {Kind::Large, "15 digits", largestOrder},
+                 {Kind::Singular, "singular", largestOrder},
+                 {Kind::Huge, "309 digits", 5}};
+    for (const auto &kind : kinds) {
+        for (int n = 1; n <= kind.largestOrder; ++n) {
+            if (kind.kind == Kind::Singular && n == 1)
+                continue;
+            QTest::addRow("%s, order %d", kind.name, n) << RandomMatrix(random, n, kind.kind);
+        }
+    }
+}
+
 // The text for [[a, b], [-b, a]] (a and b beyond 2^53), not run: its determinant is a^2 + b^2,
 // its adjugate [[a, -b], [b, a]], and its inverse that over the determinant.
 QString RotationText(const mpz_class &a, const mpz_class &b)
@@ -404,22 +426,7 @@ void TestExactHelper::againstReference_data()
     QTest::newRow("identity, order 4") << QList<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     QRandomGenerator random(20240611);
-    const struct {
-        Kind kind;
-        const char *name;
-        int largestOrder;
-    } kinds[] = {{Kind::Small, "small", 12},
-                 {Kind::Medium, "3 digits", 12},
-                 {Kind::Large, "15 digits", 12},
-                 {Kind::Singular, "singular", 12},
-                 {Kind::Huge, "309 digits", 5}};
-    for (const auto &kind : kinds) {
-        for (int n = 1; n <= kind.largestOrder; ++n) {
-            if (kind.kind == Kind::Singular && n == 1)
-                continue;
-            QTest::addRow("%s, order %d", kind.name, n) << RandomMatrix(random, n, kind.kind);
-        }
-    }
+    AddRandomRows(random, 12);
     // From order 16 the adjugate's factor 2^(971 (n-1)) is long enough for
     // the helper to write its multiples piece by piece.
     QTest::newRow("309 digits, order 16") << RandomMatrix(random, 16, Kind::Huge);
@@ -485,22 +492,7 @@ void TestExactHelper::latexReadBack_data()
     QTest::addColumn<QList<double>>("entries");
 
     QRandomGenerator random(20261217);
-    const struct {
-        Kind kind;
-        const char *name;
-        int largestOrder;
-    } kinds[] = {{Kind::Small, "small", 10},
-                 {Kind::Medium, "3 digits", 10},
-                 {Kind::Large, "15 digits", 10},
-                 {Kind::Singular, "singular", 10},
-                 {Kind::Huge, "309 digits", 5}};
-    for (const auto &kind : kinds) {
-        for (int n = 1; n <= kind.largestOrder; ++n) {
-            if (kind.kind == Kind::Singular && n == 1)
-                continue;
-            QTest::addRow("%s, order %d", kind.name, n) << RandomMatrix(random, n, kind.kind);
-        }
-    }
+    AddRandomRows(random, 10);
     QTest::newRow("determinant -1") << QList<double>{100000000, 99999999, 99999999, 99999998};
     QTest::newRow("309 digits, order 30") << RandomMatrix(random, 30, Kind::Huge);
 }

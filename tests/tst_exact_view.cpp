@@ -34,6 +34,7 @@
 #include "support/accessibility_events.h"
 #include "support/child_processes.h"
 #include "support/expected_texts.h"
+#include "support/view_parts.h"
 
 namespace {
 
@@ -58,33 +59,6 @@ ExactRequest Huge(int n)
     for (int k = 0; k < n * n; ++k)
         request.entered.push_back((random.bounded(2) ? -1 : 1) * (1e308 + random.generateDouble() * 7.9e307));
     return request;
-}
-
-QPushButton *Button(const AnswerView &view, const char *name)
-{
-    return view.findChild<QPushButton *>(QLatin1String(name));
-}
-
-QPlainTextEdit *TextView(const AnswerView &view)
-{
-    return view.findChild<QPlainTextEdit *>(QStringLiteral("text"));
-}
-
-QLabel *VerdictLabel(const AnswerView &view)
-{
-    return view.findChild<QLabel *>(QStringLiteral("verdict"));
-}
-
-QLabel *Message(const AnswerView &view)
-{
-    return view.findChild<QLabel *>(QStringLiteral("message"));
-}
-
-// Waits for the text or the sentence: `ready` is the view's ready(), heard
-// from right after its constructor.
-bool WaitReady(QSignalSpy &ready)
-{
-    return !ready.isEmpty() || ready.wait(120'000);
 }
 
 // A stand-in helper in `dir` that runs the real one and passes its answer

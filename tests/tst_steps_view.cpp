@@ -26,6 +26,7 @@
 #include "exact/steps_view.h"
 #include "platform/stand_in_fonts.h"
 #include "support/child_processes.h"
+#include "support/view_parts.h"
 
 namespace {
 
@@ -109,26 +110,6 @@ QByteArray ColumnsHelper(const QByteArray &pause, const QByteArray &after = QByt
 {
     return "read -r word n\nk=1\nwhile [ $k -le $n ]; do sleep " + pause
            + "; echo \"column $k\"; k=$((k + 1)); done\necho end\n" + after;
-}
-
-QPushButton *Button(const AnswerView &view, const char *name)
-{
-    return view.findChild<QPushButton *>(QLatin1String(name));
-}
-
-QPlainTextEdit *TextView(const AnswerView &view)
-{
-    return view.findChild<QPlainTextEdit *>(QStringLiteral("text"));
-}
-
-QLabel *Message(const AnswerView &view)
-{
-    return view.findChild<QLabel *>(QStringLiteral("message"));
-}
-
-bool WaitReady(QSignalSpy &ready)
-{
-    return !ready.isEmpty() || ready.wait(60'000);
 }
 
 // Whether a widget has been shown since the watch began.
