@@ -1,0 +1,390 @@
+#include "exercise/exercise_matrix.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include <gmp.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A square matrix of GMP integers, row after row, cleared on every way out.
+class BigMatrix {
+public:
+    explicit BigMatrix(int order)
+        : order_(order)
+        , cells_(static_cast<std::size_t>(order * order))
+    {
+        for (mpz_t &cell : cells_)
+            mpz_init(cell);
+    }
+    ~BigMatrix()
+    {
+        for (mpz_t &cell : cells_)
+            mpz_clear(cell);
+    }
+    BigMatrix(const BigMatrix &) = delete;
+    BigMatrix &operator=(const BigMatrix &) = delete;
+
+    int order() const { return order_; }
+    mpz_t &at(int row, int column) { return cells_[static_cast<std::size_t>(row * order_ + column)]; }
+
+private:
+    int order_;
+    std::vector<mpz_t> cells_;
+};
+
+// Bareiss's fraction-free elimination, with the pivot of each column taken
+// from the rows not yet used: every division is exact, and every number
+// stays a minor of the matrix. Returns the rank; `det` is the determinant
+// (0 below full rank).
+int Eliminate(BigMatrix &m, mpz_t det)
+{
+    const int n = m.order();
+    mpz_t previous, product;
+    mpz_init_set_ui(previous, 1);
+    mpz_init(product);
+    int rank = 0;
+    bool negative = false;
+    for (int column = 0; column < n && rank < n; ++column) {
+        int pivot = rank;
+        while (pivot < n && mpz_sgn(m.at(pivot, column)) == 0)
+            ++pivot;
+        if (pivot == n)
+            continue;
+        if (pivot != rank) {
+            for (int j = 0; j < n; ++j)
+                mpz_swap(m.at(pivot, j), m.at(rank, j));
+            negative = !negative;
+        }
+        for (int i = rank + 1; i < n; ++i) {
+            for (int j = column + 1; j < n; ++j) {
+                mpz_mul(product, m.at(rank, column), m.at(i, j));
+                mpz_submul(product, m.at(i, column), m.at(rank, j));
+                mpz_divexact(m.at(i, j), product, previous);
+            }
+            mpz_set_ui(m.at(i, column), 0);
+        }
+        mpz_set(previous, m.at(rank, column));
+        ++rank;
+    }
+    if (rank == n) {
+        mpz_set(det, m.at(n - 1, n - 1));
+        if (negative)
+            mpz_neg(det, det);
+    } else {
+        mpz_set_ui(det, 0);
+    }
+    mpz_clear(previous);
+    mpz_clear(product);
+    return rank;
+}
+
+// The rank and determinant of `matrix` without row `skipRow` and column
+// `skipColumn` (-1: none).
+int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det)
+{
+    const int n = matrix.order - (skipRow >= 0 ? 1 : 0);
+    BigMatrix m(n);
+    for (int i = 0, row = 0; i < matrix.order; ++i) {
+        if (i == skipRow)
+            continue;
+        for (int j = 0, column = 0; j < matrix.order; ++j) {
+            if (j == skipColumn)
+                continue;
+            mpz_set_si(m.at(row, column++), matrix.at(i, j));
+        }
+        ++row;
+    }
+    return Eliminate(m, det);
+}
+
+// Whether left * right is `diagonal` times the identity, in 128 bits: the
+// products of elements within 1000 and 10^6, summed 50 times, fit.
+bool ProductIsScalar(int n, const std::vector<long long> &left, const std::vector<long long> &right, long long diagonal)
+{
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            __int128 sum = 0;
+            for (int k = 0; k < n; ++k)
+                sum += static_cast<__int128>(left[static_cast<std::size_t>(i * n + k)])
+                       * right[static_cast<std::size_t>(k * n + j)];
+            if (sum != (i == j ? diagonal : 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The generator's state: the matrix and its adjugate, kept together through
+// elementary operations with multiplier ±1.
+class Search {
+public:
+    Search(int n, int c)
+        : n_(n)
+        , c_(c)
+        , a_(static_cast<std::size_t>(n * n))
+        , adj_(static_cast<std::size_t>(n * n))
+    {
+    }
+
+    long long &a(int i, int j) { return a_[static_cast<std::size_t>(i * n_ + j)]; }
+    long long &adj(int i, int j) { return adj_[static_cast<std::size_t>(i * n_ + j)]; }
+    const std::vector<long long> &matrix() const { return a_; }
+    const std::vector<long long> &adjugate() const { return adj_; }
+
+    void Recount()
+    {
+        nonZero_ = 0;
+        excess_ = 0;
+        for (std::size_t k = 0; k < a_.size(); ++k) {
+            nonZero_ += a_[k] != 0;
+            excess_ += Excess(adj_[k]);
+        }
+    }
+
+    int nonZero() const { return nonZero_; }
+    long long excess() const { return excess_; }
+
+    // row_i += s row_j on the matrix goes with col_j -= s col_i on the
+    // adjugate; with `columns`, col_j += s col_i on the matrix with
+    // row_i -= s row_j on the adjugate. Done only when the matrix stays
+    // within b and the adjugate within c, or, while it is not yet, its
+    // excess over c does not grow.
+    bool TryOperation(bool columns, int i, int j, int s, long long b)
+    {
+        // The matrix's changed line, and the adjugate's.
+        const auto aCell = [&](int k) -> long long & { return columns ? a(k, j) : a(i, k); };
+        const auto aFrom = [&](int k) { return columns ? a(k, i) : a(j, k); };
+        const auto adjCell = [&](int k) -> long long & { return columns ? adj(i, k) : adj(k, j); };
+        const auto adjFrom = [&](int k) { return columns ? adj(j, k) : adj(k, i); };
+        long long excess = excess_;
+        for (int k = 0; k < n_; ++k) {
+            if (std::llabs(aCell(k) + s * aFrom(k)) > b)
+                return false;
+            const long long now = adjCell(k);
+            excess += Excess(now - s * adjFrom(k)) - Excess(now);
+        }
+        if (excess > excess_)
+            return false;
+        for (int k = 0; k < n_; ++k) {
+            long long &cell = aCell(k);
+            nonZero_ -= cell != 0;
+            cell += s * aFrom(k);
+            nonZero_ += cell != 0;
+            adjCell(k) -= s * adjFrom(k);
+        }
+        excess_ = excess;
+        return true;
+    }
+
+private:
+    long long Excess(long long value) const { return std::max(0LL, std::llabs(value) - c_); }
+
+    int n_;
+    long long c_;
+    std::vector<long long> a_, adj_;
+    int nonZero_ = 0;
+    long long excess_ = 0;
+};
+
+// Diagonal elements within b whose product is d (|d| > 1): the largest
+// divisors first. Nothing when d does not split so into n factors.
+std::optional<std::vector<long long>> SpreadOverDiagonal(int n, long long d, long long b)
+{
+    std::vector<long long> factors;
+    long long rest = std::llabs(d);
+    while (rest > 1) {
+        long long factor = std::min(rest, b);
+        while (factor > 1 && rest % factor != 0)
+            --factor;
+        if (factor == 1 || static_cast<int>(factors.size()) == n)
+            return std::nullopt;
+        factors.push_back(factor);
+        rest /= factor;
+    }
+    factors.resize(static_cast<std::size_t>(n), 1);
+    if (d < 0)
+        factors[0] = -factors[0];
+    return factors;
+}
+
+// A 2 x 2 block [[x, y], [z, w]] within b with x w - y z = d.
+std::optional<std::array<long long, 4>> Block(long long d, long long b)
+{
+    for (long long x = 1; x <= b; ++x) {
+        for (long long w = -b; w <= b; ++w) {
+            const long long yz = x * w - d;
+            for (long long y = 1; y <= b; ++y) {
+                if (yz % y == 0 && std::llabs(yz / y) <= b)
+                    return std::array<long long, 4>{x, y, yz / y, w};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The start: a matrix within b with determinant d and its adjugate, which
+// may still break c. Nothing when none is found.
+bool Start(Search &search, int n, long long d, long long b)
+{
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            search.a(i, j) = 0;
+            search.adj(i, j) = 0;
+        }
+    }
+    if (d == 0) {
+        // diag(0, 1, ..., 1), whose adjugate is diag(1, 0, ..., 0).
+        for (int i = 1; i < n; ++i)
+            search.a(i, i) = 1;
+        search.adj(0, 0) = 1;
+        return true;
+    }
+    // diag(a_1, ..., a_n), whose adjugate is diag(d / a_1, ..., d / a_n):
+    // diag(d, 1, ..., 1) when d lies within b, else d spread over several.
+    std::optional<std::vector<long long>> diagonal;
+    if (std::llabs(d) <= b) {
+        diagonal.emplace(static_cast<std::size_t>(n), 1);
+        (*diagonal)[0] = d;
+    } else {
+        diagonal = SpreadOverDiagonal(n, d, b);
+    }
+    if (diagonal) {
+        for (int i = 0; i < n; ++i) {
+            search.a(i, i) = (*diagonal)[static_cast<std::size_t>(i)];
+            search.adj(i, i) = d / search.a(i, i);
+        }
+        return true;
+    }
+    // A block B of determinant d, then 1s: the adjugate is adj(B), then d.
+    const std::optional<std::array<long long, 4>> block = Block(d, b);
+    if (!block)
+        return false;
+    const auto [x, y, z, w] = *block;
+    search.a(0, 0) = x;
+    search.a(0, 1) = y;
+    search.a(1, 0) = z;
+    search.a(1, 1) = w;
+    search.adj(0, 0) = w;
+    search.adj(0, 1) = -y;
+    search.adj(1, 0) = -z;
+    search.adj(1, 1) = x;
+    for (int i = 2; i < n; ++i) {
+        search.a(i, i) = 1;
+        search.adj(i, i) = d;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
+{
+    const int n = matrix.order;
+    if (n < 1 || matrix.elements.size() != static_cast<std::size_t>(n * n) || adjugate.size() != matrix.elements.size())
+        return false;
+    std::vector<long long> a(matrix.elements.begin(), matrix.elements.end());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (std::llabs(a[k]) > bounds.elementBound || std::llabs(adjugate[k]) > bounds.adjugateBound)
+            return false;
+    }
+    mpz_t det;
+    mpz_init(det);
+    const int rank = RankAndDeterminant(matrix, -1, -1, det);
+    const bool determinant = mpz_cmp_si(det, bounds.determinant) == 0;
+    bool proved = false;
+    if (!determinant) {
+        proved = false;
+    } else if (n == 1) {
+        proved = adjugate[0] == 1;
+    } else if (bounds.determinant != 0) {
+        // A invertible: adj A is the one matrix with A adj A = d I.
+        proved = ProductIsScalar(n, a, adjugate, bounds.determinant);
+    } else if (rank < n - 1) {
+        // Every minor of order n - 1 is 0.
+        proved = true;
+        for (const long long element : adjugate)
+            proved = proved && element == 0;
+    } else {
+        // Rank n - 1: adj A = t v w^T, v and w spanning the kernels of A and
+        // of its transpose, with t not 0. A matrix M with A M = 0 and M A = 0
+        // is s v w^T; it is adj A when they agree on one element that is not
+        // 0 in M, a cofactor.
+        proved = ProductIsScalar(n, a, adjugate, 0) && ProductIsScalar(n, adjugate, a, 0);
+        std::size_t at = 0;
+        while (at < adjugate.size() && adjugate[at] == 0)
+            ++at;
+        if (proved && at < adjugate.size()) {
+            const int i = static_cast<int>(at) / n;
+            const int j = static_cast<int>(at) % n;
+            // adj(A)_ij = (-1)^(i+j) det(A without row j and column i).
+            RankAndDeterminant(matrix, j, i, det);
+            if ((i + j) % 2 != 0)
+                mpz_neg(det, det);
+            proved = mpz_cmp_si(det, adjugate[at]) == 0;
+        } else {
+            proved = false;
+        }
+    }
+    mpz_clear(det);
+    return proved;
+}
+
+std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
+                                                std::chrono::milliseconds timeLimit)
+{
+    const Clock::time_point began = Clock::now();
+    const int n = bounds.order;
+    const long long d = bounds.determinant;
+    const long long b = bounds.elementBound;
+
+    Search search(n, bounds.adjugateBound);
+    if (n == 1 ? std::llabs(d) > b : !Start(search, n, d, b))
+        return std::nullopt;
+    if (n == 1) {
+        search.a(0, 0) = d;
+        search.adj(0, 0) = 1;
+    }
+    search.Recount();
+
+    // The densest state within both bounds, as the search goes; the exact
+    // check of the one returned is left a share of the time.
+    std::vector<long long> bestMatrix, bestAdjugate;
+    int bestNonZero = -1;
+    const auto keepIfBetter = [&] {
+        if (search.excess() == 0 && search.nonZero() > bestNonZero) {
+            bestNonZero = search.nonZero();
+            bestMatrix = search.matrix();
+            bestAdjugate = search.adjugate();
+        }
+    };
+    keepIfBetter();
+    const Clock::time_point searchEnds = began + timeLimit * 4 / 5;
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> index(0, n - 1);
+    for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
+        if (step % 256 == 0 && Clock::now() >= searchEnds)
+            break;
+        const int i = index(random);
+        int j = index(random);
+        if (j == i)
+            continue;
+        const std::uint64_t coin = random();
+        if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b))
+            keepIfBetter();
+    }
+    if (bestNonZero < 0)
+        return std::nullopt;
+
+    ExerciseMatrix matrix;
+    matrix.order = n;
+    matrix.elements.assign(bestMatrix.begin(), bestMatrix.end());
+    if (!ExactlyMeets(matrix, bestAdjugate, bounds))
+        return std::nullopt;
+    return matrix;
+}

@@ -1,0 +1,43 @@
+// A new matrix for an exercise: integer elements within a bound, the
+// determinant asked for, and an adjugate (the determinant times the inverse)
+// whose elements are within a bound of their own, so that the inverse comes
+// out nicely. Plain C++ over GMP, no Qt.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct ExerciseBounds {
+    int order = 3;         // n, 1 to MaxOrder
+    int determinant = 1;   // d, -1000 to 1000
+    int elementBound = 9;  // b, 1 to 1000: every element within [-b, b]
+    int adjugateBound = 9; // c, 1 to 1,000,000: every element of the adjugate within [-c, c]
+};
+
+// A square integer matrix, row after row.
+struct ExerciseMatrix {
+    int order = 0;
+    std::vector<int> elements;
+
+    int at(int row, int column) const // from 0
+    {
+        return elements[static_cast<std::size_t>(row * order + column)];
+    }
+};
+
+// A matrix that meets `bounds`: its determinant exactly d, its elements
+// within b and its adjugate's within c, which ExactlyMeets() proves before
+// it is returned. Among those that the random search finds within
+// `timeLimit`, the densest (the most elements that are not 0); the search
+// stops as soon as every element is non-zero. Nothing when it finds none in
+// that time, or none can exist (order 1 with |d| > b). The same `seed`
+// gives the same search.
+std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
+                                                std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
+
+// Whether `matrix` has exactly the determinant and the bounds of `bounds`,
+// and `adjugate` (row after row) is its adjugate, all proved in exact
+// integer arithmetic.
+bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds);
