@@ -33,19 +33,22 @@ static inline size_t WriteYardstickRows(const fmpq_mat_t m, slong from, char **b
 }
 
 // The elimination of the square integer matrix `a`: [A | I], the matrix
-// after each column and the inverse, each written by fmpq_get_str. Returns
+// after each column, the inverse and the determinant (the product of the
+// pivots, negated for each swap), each written by fmpq_get_str. Returns
 // the characters written, so that no work can be left out; stops at the
 // first column with no pivot, as the steps do.
 static inline size_t StepsYardstick(const fmpz_mat_t a)
 {
     const slong n = fmpz_mat_nrows(a);
     fmpq_mat_t m;
-    fmpq_t inverse, factor, product;
+    fmpq_t det, inverse, factor, product;
     char *buffer = NULL;
     size_t room = 0;
     size_t written = 0;
 
     fmpq_mat_init(m, n, 2 * n);
+    fmpq_init(det);
+    fmpq_one(det);
     fmpq_init(inverse);
     fmpq_init(factor);
     fmpq_init(product);
@@ -65,8 +68,11 @@ static inline size_t StepsYardstick(const fmpz_mat_t a)
             singular = 1;
             break;
         }
-        if (r != k)
+        if (r != k) {
             fmpq_mat_swap_rows(m, NULL, k, r);
+            fmpq_neg(det, det);
+        }
+        fmpq_mul(det, det, fmpq_mat_entry(m, k, k));
         if (!fmpq_is_one(fmpq_mat_entry(m, k, k))) {
             fmpq_inv(inverse, fmpq_mat_entry(m, k, k));
             for (slong j = 0; j < 2 * n; ++j)
@@ -83,13 +89,22 @@ static inline size_t StepsYardstick(const fmpz_mat_t a)
         }
         written += WriteYardstickRows(m, 0, &buffer, &room);
     }
-    if (!singular)
+    if (!singular) {
         written += WriteYardstickRows(m, n, &buffer, &room);
+        const size_t needed = fmpz_sizeinbase(fmpq_numref(det), 10) + fmpz_sizeinbase(fmpq_denref(det), 10) + 3;
+        if (needed > room) {
+            buffer = (char *)flint_realloc(buffer, needed);
+            room = needed;
+        }
+        fmpq_get_str(buffer, 10, det);
+        written += strlen(buffer);
+    }
 
     flint_free(buffer);
     fmpq_clear(product);
     fmpq_clear(factor);
     fmpq_clear(inverse);
+    fmpq_clear(det);
     fmpq_mat_clear(m);
     return written;
 }

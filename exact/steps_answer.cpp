@@ -93,7 +93,9 @@ bool WriteStepsAnswer(const fmpz_mat_t matrix, std::FILE *out)
         fmpq_one(fmpq_mat_entry(m.v, i, n + i));
     }
 
-    Rational det, inverse, factor, product;
+    Rational det, inverse, factor;
+    std::vector<slong> nonzero;
+    nonzero.reserve(static_cast<std::size_t>(2 * n));
     fmpq_one(det.v);
     for (slong k = 0; k < n; ++k) {
         // The pivot: the first element of column k not 0, on the diagonal
@@ -114,9 +116,16 @@ bool WriteStepsAnswer(const fmpz_mat_t matrix, std::FILE *out)
             fmpq_neg(det.v, det.v);
         }
         fmpq_mul(det.v, det.v, fmpq_mat_entry(m.v, k, k));
+        // Only row k's elements that are not 0 change the rows: those of
+        // columns k on in the left half, as the columns before are done.
+        nonzero.clear();
+        for (slong j = k; j < 2 * n; ++j) {
+            if (!fmpq_is_zero(fmpq_mat_entry(m.v, k, j)))
+                nonzero.push_back(j);
+        }
         if (!fmpq_is_one(fmpq_mat_entry(m.v, k, k))) {
             fmpq_inv(inverse.v, fmpq_mat_entry(m.v, k, k));
-            for (slong j = 0; j < 2 * n; ++j)
+            for (const slong j : nonzero)
                 fmpq_mul(fmpq_mat_entry(m.v, k, j), fmpq_mat_entry(m.v, k, j), inverse.v);
         }
 
@@ -125,10 +134,8 @@ bool WriteStepsAnswer(const fmpz_mat_t matrix, std::FILE *out)
             if (i == k || fmpq_is_zero(fmpq_mat_entry(m.v, i, k)))
                 continue;
             fmpq_set(factor.v, fmpq_mat_entry(m.v, i, k));
-            for (slong j = 0; j < 2 * n; ++j) {
-                fmpq_mul(product.v, factor.v, fmpq_mat_entry(m.v, k, j));
-                fmpq_sub(fmpq_mat_entry(m.v, i, j), fmpq_mat_entry(m.v, i, j), product.v);
-            }
+            for (const slong j : nonzero)
+                fmpq_submul(fmpq_mat_entry(m.v, i, j), factor.v, fmpq_mat_entry(m.v, k, j));
         }
 
         writer.Matrix(m.v);
