@@ -29,6 +29,10 @@ public:
     // The editor menu's steps view: the elimination of that matrix, column
     // by column, in a dialog of its own.
     void Memo1StepsView(QObject *Sender);
+    // The editor menu's new exercise matrix: asks for its order, determinant
+    // and bounds, and puts the matrix drawn and its order in, each as one
+    // undo step, without computing it.
+    void Memo1ExerciseMatrix(QObject *Sender);
 
 protected:
     bool event(QEvent *event) override;

@@ -1,12 +1,41 @@
-// The window's small commands: show, the two examples, Clear and the two
-// views.
+// The window's small commands: show, the two examples, Clear, the two
+// views and the new exercise matrix.
+#include "app/exercise_dialog.h"
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
 #include "exact/exact_view.h"
 #include "exact/steps_text.h"
 #include "exact/steps_view.h"
+#include "matrix/max_order.h"
 #include "platform/app_dir.h"
 #include "platform/memo_lines.h"
+#include "text/order_text.h"
+
+namespace {
+
+// The order that the exercise dialog offers: the order field's when the
+// Compute command would read it as an order it can process, else 3.
+int ExerciseOrder(const QString &orderText)
+{
+    const std::optional<int> order = OrderTextToInt(orderText);
+    return order && *order >= 1 && *order <= MaxOrder ? *order : ExerciseBounds().order;
+}
+
+// The rows of a matrix as the editor takes them: every element followed by
+// a comma.
+QStringList ExerciseRows(const ExerciseMatrix &matrix)
+{
+    QStringList rows;
+    for (int i = 0; i < matrix.order; ++i) {
+        QString row;
+        for (int j = 0; j < matrix.order; ++j)
+            row += QString::number(matrix.at(i, j)) + QLatin1Char(',');
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
 
 void TForm2::FormShow()
 {
@@ -54,4 +83,16 @@ void TForm2::Memo1StepsView(QObject *)
 {
     StepsText text(LastReadMatrix);
     ShowStepsView(this, text);
+}
+
+void TForm2::Memo1ExerciseMatrix(QObject *)
+{
+    ExerciseDialog dialog(this, ExerciseOrder(Edit1->text()));
+    if (dialog.exec() != QDialog::Accepted || !dialog.Matrix())
+        return;
+    const ExerciseMatrix &matrix = *dialog.Matrix();
+    // As Przykład 2 fills in its example: Undo brings back what was there.
+    const MemoFreshHistory fresh(Memo1);
+    MemoSetLines(Memo1, ExerciseRows(matrix));
+    Edit1->ReplaceText(QString::number(matrix.order));
 }

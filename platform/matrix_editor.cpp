@@ -32,10 +32,11 @@ QAction *AddReadMatrixItem(QMenu *menu, const QString &caption, bool matrixRead)
 MatrixEditor::MatrixEditor(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    // Where the views of the matrix are; Qt shows it only while the editor is
+    // Where the menu's items are; Qt shows it only while the editor is
     // empty, and it is no part of the text.
     setPlaceholderText(QStringLiteral(
-        "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji."));
+        "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji, nowa macierz "
+        "do ćwiczeń."));
 }
 
 void MatrixEditor::insertFromMimeData(const QMimeData *source)
@@ -108,6 +109,10 @@ void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
     QAction *steps = AddReadMatrixItem(menu.get(), QStringLiteral("Kroki &eliminacji Gaussa-Jordana…"),
                                        exactViewEnabled_);
     connect(steps, &QAction::triggered, this, &MatrixEditor::StepsViewRequested);
+    // Apart from the views: a new matrix for an exercise needs none read.
+    menu->addSeparator();
+    QAction *exercise = menu->addAction(QStringLiteral("&Nowa macierz do ćwiczeń…"));
+    connect(exercise, &QAction::triggered, this, &MatrixEditor::ExerciseMatrixRequested);
     menu->exec(globalPosition);
 }
 

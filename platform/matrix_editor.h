@@ -12,10 +12,11 @@
 // Every Enter starts a real line, Shift+Enter too; Ctrl+Y redoes, as
 // Ctrl+Shift+Z does. The rest of typing is QPlainTextEdit's.
 //
-// Its context menu is Qt's, with two items at its end, after a separator:
-// the exact view and the steps view of the matrix last read, whose tooltips
-// say why they cannot be chosen while no matrix has been read. The menu
-// opens at the mouse pointer from the mouse, and at the caret from the
+// Its context menu is Qt's, with two items after a separator: the exact
+// view and the steps view of the matrix last read, whose tooltips say why
+// they cannot be chosen while no matrix has been read; and last, after
+// another separator, a new exercise matrix, which can always be chosen. The
+// menu opens at the mouse pointer from the mouse, and at the caret from the
 // keyboard: the Menu key and Shift+F10. While the editor is empty, a
 // placeholder text says where the menu is.
 class MatrixEditor : public QPlainTextEdit {
@@ -34,6 +35,8 @@ signals:
     void ExactViewRequested();
     // The steps view item was chosen.
     void StepsViewRequested();
+    // The new exercise matrix item was chosen.
+    void ExerciseMatrixRequested();
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;

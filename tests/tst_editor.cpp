@@ -122,14 +122,14 @@ void TestEditor::editorSettings()
     QCOMPARE(memo->document()->blockCount(), 4); // real lines, not separators
 }
 
-// While the editor is empty it says where the views of the matrix are. That
+// While the editor is empty it says where the menu's items are. That
 // is no text: the line count, the reader and assistive technology find the
 // editor empty.
 void TestEditor::placeholderIsNoText()
 {
     MatrixEditor *memo = Form2->Memo1;
     QCOMPARE(memo->placeholderText(), QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w "
-                                                     "ułamkach zwykłych, kroki eliminacji."));
+                                                     "ułamkach zwykłych, kroki eliminacji, nowa macierz do ćwiczeń."));
     memo->clear();
     QVERIFY(ShowsPlaceholder());
     QCOMPARE(memo->toPlainText(), QString());

@@ -33,6 +33,7 @@ namespace {
 
 const QString ExactItem = QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…");
 const QString StepsItem = QStringLiteral("Kroki &eliminacji Gaussa-Jordana…");
+const QString ExerciseItem = QStringLiteral("&Nowa macierz do ćwiczeń…");
 const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
 
 // What the menu showed of one of its items.
@@ -201,10 +202,11 @@ void TestExactViewMenu::disabledBeforeARead_data()
     QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
 }
 
-// From the keyboard the menu opens at the caret; its last two items, after a
-// separator, the exact view and then the steps view, stay disabled while no
-// command has read a matrix, also after commands that stop before the
-// reader, and their tooltips say why.
+// From the keyboard the menu opens at the caret; after a separator, the
+// exact view and then the steps view stay disabled while no command has read
+// a matrix, also after commands that stop before the reader, and their
+// tooltips say why. The new exercise matrix, last after a separator of its
+// own, is the menu's end.
 void TestExactViewMenu::disabledBeforeARead()
 {
     QFETCH(int, key);
@@ -223,8 +225,9 @@ void TestExactViewMenu::disabledBeforeARead()
     const SeenMenu seen = OpenMenu([&] { QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.place, caret);
-    QVERIFY(seen.captions.size() > 3);
-    QCOMPARE(seen.captions.sliced(seen.captions.size() - 3), (QStringList{QStringLiteral("-"), ExactItem, StepsItem}));
+    QVERIFY(seen.captions.size() > 5);
+    QCOMPARE(seen.captions.sliced(seen.captions.size() - 5),
+             (QStringList{QStringLiteral("-"), ExactItem, StepsItem, QStringLiteral("-"), ExerciseItem}));
     QVERIFY(seen.toolTipsVisible);
     for (const SeenItem &item : {seen.exact, seen.steps}) {
         QVERIFY(!item.enabled);
@@ -318,7 +321,8 @@ void TestExactViewMenu::choosingItOpensTheView()
 }
 
 // Each letter of the menu marks one item only, so that pressing it chooses
-// that item at once: "o" the exact view, "e" the steps view.
+// that item at once: "o" the exact view, "e" the steps view, "n" the new
+// exercise matrix.
 void TestExactViewMenu::lettersAmongQtsItems()
 {
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
@@ -339,6 +343,7 @@ void TestExactViewMenu::lettersAmongQtsItems()
     }
     QCOMPARE(Mnemonic(ExactItem), QChar(u'o'));
     QCOMPARE(Mnemonic(StepsItem), QChar(u'e'));
+    QCOMPARE(Mnemonic(ExerciseItem), QChar(u'n'));
     QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
     QCOMPARE(steps.count(), 1);
     QCOMPARE(exact.count(), 0);
