@@ -10,6 +10,11 @@
 
 namespace {
 
+constexpr int MaxExerciseOrder = 50;
+constexpr int MaxExerciseDeterminant = 1000;
+constexpr int MaxExerciseElementBound = 1000;
+constexpr int MaxExerciseAdjugateBound = 1000000;
+
 using Clock = std::chrono::steady_clock;
 
 // A square matrix of GMP integers, row after row, cleared on every way out.
@@ -41,8 +46,9 @@ private:
 // Bareiss's fraction-free elimination, with the pivot of each column taken
 // from the rows not yet used: every division is exact, and every number
 // stays a minor of the matrix. Returns the rank; `det` is the determinant
-// (0 below full rank).
-int Eliminate(BigMatrix &m, mpz_t det)
+// (0 below full rank). Gives up with -1 once `deadline` has passed, looked
+// at before each pivot.
+int Eliminate(BigMatrix &m, mpz_t det, Clock::time_point deadline)
 {
     const int n = m.order();
     mpz_t previous, product;
@@ -51,6 +57,10 @@ int Eliminate(BigMatrix &m, mpz_t det)
     int rank = 0;
     bool negative = false;
     for (int column = 0; column < n && rank < n; ++column) {
+        if (Clock::now() > deadline) {
+            rank = -1;
+            break;
+        }
         int pivot = rank;
         while (pivot < n && mpz_sgn(m.at(pivot, column)) == 0)
             ++pivot;
@@ -85,8 +95,8 @@ int Eliminate(BigMatrix &m, mpz_t det)
 }
 
 // The rank and determinant of `matrix` without row `skipRow` and column
-// `skipColumn` (-1: none).
-int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det)
+// `skipColumn` (-1: none); -1 once `deadline` has passed.
+int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det, Clock::time_point deadline)
 {
     const int n = matrix.order - (skipRow >= 0 ? 1 : 0);
     BigMatrix m(n);
@@ -100,7 +110,7 @@ int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn
         }
         ++row;
     }
-    return Eliminate(m, det);
+    return Eliminate(m, det, deadline);
 }
 
 // Whether left * right is `diagonal` times the identity, in 128 bits: the
@@ -281,12 +291,13 @@ bool Start(Search &search, int n, long long d, long long b)
     return true;
 }
 
-} // namespace
-
-bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
+// ExactlyMeets(), false too once `deadline` has passed.
+bool ProvedBy(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds,
+              Clock::time_point deadline)
 {
     const int n = matrix.order;
-    if (n < 1 || matrix.elements.size() != static_cast<std::size_t>(n * n) || adjugate.size() != matrix.elements.size())
+    if (n < 1 || n != bounds.order || matrix.elements.size() != static_cast<std::size_t>(n * n)
+        || adjugate.size() != matrix.elements.size())
         return false;
     std::vector<long long> a(matrix.elements.begin(), matrix.elements.end());
     for (std::size_t k = 0; k < a.size(); ++k) {
@@ -295,8 +306,8 @@ bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &ad
     }
     mpz_t det;
     mpz_init(det);
-    const int rank = RankAndDeterminant(matrix, -1, -1, det);
-    const bool determinant = mpz_cmp_si(det, bounds.determinant) == 0;
+    const int rank = RankAndDeterminant(matrix, -1, -1, det, deadline);
+    const bool determinant = rank >= 0 && mpz_cmp_si(det, bounds.determinant) == 0;
     bool proved = false;
     if (!determinant) {
         proved = false;
@@ -323,10 +334,10 @@ bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &ad
             const int i = static_cast<int>(at) / n;
             const int j = static_cast<int>(at) % n;
             // adj(A)_ij = (-1)^(i+j) det(A without row j and column i).
-            RankAndDeterminant(matrix, j, i, det);
+            proved = RankAndDeterminant(matrix, j, i, det, deadline) >= 0;
             if ((i + j) % 2 != 0)
                 mpz_neg(det, det);
-            proved = mpz_cmp_si(det, adjugate[at]) == 0;
+            proved = proved && mpz_cmp_si(det, adjugate[at]) == 0;
         } else {
             proved = false;
         }
@@ -335,14 +346,26 @@ bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &ad
     return proved;
 }
 
+} // namespace
+
+bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
+{
+    return ProvedBy(matrix, adjugate, bounds, Clock::time_point::max());
+}
+
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit)
 {
     const Clock::time_point began = Clock::now();
+    const Clock::time_point deadline = began + timeLimit;
     const int n = bounds.order;
     const long long d = bounds.determinant;
     const long long b = bounds.elementBound;
+    if (n < 1 || n > MaxExerciseOrder || std::llabs(d) > MaxExerciseDeterminant || b < 1 || b > MaxExerciseElementBound
+        || bounds.adjugateBound < 1 || bounds.adjugateBound > MaxExerciseAdjugateBound)
+        return std::nullopt;
 
+    // The start, within b.
     Search search(n, bounds.adjugateBound);
     if (n == 1 ? std::llabs(d) > b : !Start(search, n, d, b))
         return std::nullopt;
@@ -352,8 +375,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     }
     search.Recount();
 
-    // The densest state within both bounds, as the search goes; the exact
-    // check of the one returned is left a share of the time.
+    // The densest state within both bounds, as the search goes.
     std::vector<long long> bestMatrix, bestAdjugate;
     int bestNonZero = -1;
     const auto keepIfBetter = [&] {
@@ -363,28 +385,52 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
             bestAdjugate = search.adjugate();
         }
     };
+    const auto best = [&] {
+        ExerciseMatrix matrix;
+        matrix.order = n;
+        matrix.elements.assign(bestMatrix.begin(), bestMatrix.end());
+        return matrix;
+    };
     keepIfBetter();
-    const Clock::time_point searchEnds = began + timeLimit * 4 / 5;
+
+    // Random operations until `until`, or until every element is non-zero.
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> index(0, n - 1);
-    for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
-        if (step % 256 == 0 && Clock::now() >= searchEnds)
-            break;
-        const int i = index(random);
-        int j = index(random);
-        if (j == i)
-            continue;
-        const std::uint64_t coin = random();
-        if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b))
-            keepIfBetter();
-    }
+    const auto searchUntil = [&](Clock::time_point until) {
+        for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
+            if (step % 256 == 0 && Clock::now() >= until)
+                return;
+            const int i = index(random);
+            const int j = index(random);
+            if (j == i)
+                continue;
+            const std::uint64_t coin = random();
+            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b))
+                keepIfBetter();
+        }
+    };
+
+    // Half the time, then the exact check of the best so far, timed: the
+    // rest of the search leaves the final check twice that, and at least a
+    // fifth of the limit, on a machine that may be slow or busy. A final
+    // check that still runs out of time gives the matrix proved here.
+    searchUntil(began + timeLimit / 2);
     if (bestNonZero < 0)
         return std::nullopt;
-
-    ExerciseMatrix matrix;
-    matrix.order = n;
-    matrix.elements.assign(bestMatrix.begin(), bestMatrix.end());
-    if (!ExactlyMeets(matrix, bestAdjugate, bounds))
-        return std::nullopt;
-    return matrix;
+    std::optional<ExerciseMatrix> proved;
+    if (bestNonZero < n * n) {
+        const Clock::time_point checkBegan = Clock::now();
+        ExerciseMatrix matrix = best();
+        if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
+            proved = std::move(matrix);
+        const Clock::duration reserve = std::max<Clock::duration>(2 * (Clock::now() - checkBegan), timeLimit / 5);
+        const int provedNonZero = bestNonZero;
+        searchUntil(deadline - reserve);
+        if (proved && bestNonZero == provedNonZero)
+            return proved;
+    }
+    ExerciseMatrix matrix = best();
+    if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
+        return matrix;
+    return proved;
 }

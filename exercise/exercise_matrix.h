@@ -10,7 +10,7 @@
 #include <vector>
 
 struct ExerciseBounds {
-    int order = 3;         // n, 1 to MaxOrder
+    int order = 3;         // n, 1 to 50
     int determinant = 1;   // d, -1000 to 1000
     int elementBound = 9;  // b, 1 to 1000: every element within [-b, b]
     int adjugateBound = 9; // c, 1 to 1,000,000: every element of the adjugate within [-c, c]
