@@ -17,6 +17,11 @@ constexpr int MaxExerciseAdjugateBound = 1000000;
 
 using Clock = std::chrono::steady_clock;
 
+// Once the adjugate is within c, one operation in this many may turn
+// elements to 0; the others may not, which holds the walk at a higher
+// density (at order 50 with b = c = 9, about 96 % against 92 %).
+constexpr std::uint64_t LosingOperationsEvery = 8;
+
 // A square matrix of GMP integers, row after row, cleared on every way out.
 class BigMatrix {
 public:
@@ -164,8 +169,9 @@ public:
     // adjugate; with `columns`, col_j += s col_i on the matrix with
     // row_i -= s row_j on the adjugate. Done only when the matrix stays
     // within b and the adjugate within c, or, while it is not yet, its
-    // excess over c does not grow.
-    bool TryOperation(bool columns, int i, int j, int s, long long b)
+    // excess over c does not grow, and when it turns at most `mostLost`
+    // elements of the matrix to 0 (net).
+    bool TryOperation(bool columns, int i, int j, int s, long long b, int mostLost)
     {
         // The matrix's changed line, and the adjugate's.
         const auto aCell = [&](int k) -> long long & { return columns ? a(k, j) : a(i, k); };
@@ -173,13 +179,16 @@ public:
         const auto adjCell = [&](int k) -> long long & { return columns ? adj(i, k) : adj(k, j); };
         const auto adjFrom = [&](int k) { return columns ? adj(j, k) : adj(k, i); };
         long long excess = excess_;
+        int lost = 0;
         for (int k = 0; k < n_; ++k) {
-            if (std::llabs(aCell(k) + s * aFrom(k)) > b)
+            const long long after = aCell(k) + s * aFrom(k);
+            if (std::llabs(after) > b)
                 return false;
+            lost += (aCell(k) != 0) - (after != 0);
             const long long now = adjCell(k);
             excess += Excess(now - s * adjFrom(k)) - Excess(now);
         }
-        if (excess > excess_)
+        if (excess > excess_ || lost > mostLost)
             return false;
         for (int k = 0; k < n_; ++k) {
             long long &cell = aCell(k);
@@ -405,7 +414,8 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
             if (j == i)
                 continue;
             const std::uint64_t coin = random();
-            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b))
+            const int mostLost = search.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0 ? n : 0;
+            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b, mostLost))
                 keepIfBetter();
         }
     };
