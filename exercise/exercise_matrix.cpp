@@ -425,20 +425,23 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     // fifth of the limit, on a machine that may be slow or busy. A final
     // check that still runs out of time gives the matrix proved here.
     searchUntil(began + timeLimit / 2);
-    if (bestNonZero < 0)
-        return std::nullopt;
     std::optional<ExerciseMatrix> proved;
-    if (bestNonZero < n * n) {
+    int provedNonZero = -1;
+    Clock::duration reserve = timeLimit / 5;
+    if (bestNonZero >= 0 && bestNonZero < n * n) {
         const Clock::time_point checkBegan = Clock::now();
         ExerciseMatrix matrix = best();
-        if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
+        if (ProvedBy(matrix, bestAdjugate, bounds, deadline)) {
             proved = std::move(matrix);
-        const Clock::duration reserve = std::max<Clock::duration>(2 * (Clock::now() - checkBegan), timeLimit / 5);
-        const int provedNonZero = bestNonZero;
-        searchUntil(deadline - reserve);
-        if (proved && bestNonZero == provedNonZero)
-            return proved;
+            provedNonZero = bestNonZero;
+        }
+        reserve = std::max<Clock::duration>(2 * (Clock::now() - checkBegan), reserve);
     }
+    searchUntil(deadline - reserve);
+    if (bestNonZero < 0)
+        return std::nullopt;
+    if (bestNonZero == provedNonZero)
+        return proved;
     ExerciseMatrix matrix = best();
     if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
         return matrix;

@@ -31,9 +31,11 @@ struct ExerciseMatrix {
 // within b and its adjugate's within c, which ExactlyMeets() proves before
 // it is returned. Among those that the random search finds within
 // `timeLimit`, the densest (the most elements that are not 0); the search
-// stops as soon as every element is non-zero. Nothing when it finds none in
-// that time, or none can exist (order 1 with |d| > b). The same `seed`
-// gives the same search.
+// stops as soon as every element is non-zero. The whole call, the exact
+// check included, ends within `timeLimit`. Nothing when it finds none in
+// that time, or none can exist (order 1 with |d| > b), or `bounds` lies
+// beyond the ranges above. The same `seed` gives the same search, and the
+// same matrix when the search ends on one with no element 0.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
 
