@@ -22,6 +22,11 @@ using Clock = std::chrono::steady_clock;
 // density (at order 50 with b = c = 9, about 96 % against 92 %).
 constexpr std::uint64_t LosingOperationsEvery = 8;
 
+// A walk that has not bettered the densest matrix in this many steps starts
+// again from the start: a few walks otherwise stay caught among matrices
+// with many 0s for the whole time (d = -12 with b = c = 9 at orders 7 to 10).
+constexpr std::uint64_t RestartAfterSteps = 100000;
+
 // A square matrix of GMP integers, row after row, cleared on every way out.
 class BigMatrix {
 public:
@@ -392,7 +397,9 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
             bestNonZero = search.nonZero();
             bestMatrix = search.matrix();
             bestAdjugate = search.adjugate();
+            return true;
         }
+        return false;
     };
     const auto best = [&] {
         ExerciseMatrix matrix;
@@ -402,11 +409,18 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     };
     keepIfBetter();
 
-    // Random operations until `until`, or until every element is non-zero.
+    // Random operations until `until`, or until every element is non-zero;
+    // from the start again when the walk is stale.
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> index(0, n - 1);
+    std::uint64_t staleSteps = 0;
     const auto searchUntil = [&](Clock::time_point until) {
         for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
+            if (++staleSteps > RestartAfterSteps) {
+                Start(search, n, d, b);
+                search.Recount();
+                staleSteps = 0;
+            }
             if (step % 256 == 0 && Clock::now() >= until)
                 return;
             const int i = index(random);
@@ -415,8 +429,8 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
                 continue;
             const std::uint64_t coin = random();
             const int mostLost = search.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0 ? n : 0;
-            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b, mostLost))
-                keepIfBetter();
+            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b, mostLost) && keepIfBetter())
+                staleSteps = 0;
         }
     };
 
