@@ -93,7 +93,7 @@ test-sanitizers: deps-test
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-BENCHMARKS := bench_invert_matrix bench_compute_command bench_exact_view bench_steps_view
+BENCHMARKS := bench_invert_matrix bench_compute_command bench_exact_view bench_steps_view bench_exercise_matrix
 
 # Named one by one: a tree that found no benchmark library fails loudly here.
 bench: deps-bench $(BUILD)/CMakeCache.txt

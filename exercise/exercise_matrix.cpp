@@ -10,7 +10,22 @@
 
 namespace {
 
+constexpr int MaxExerciseOrder = 50;
+constexpr int MaxExerciseDeterminant = 1000;
+constexpr int MaxExerciseElementBound = 1000;
+constexpr int MaxExerciseAdjugateBound = 1000000;
+
 using Clock = std::chrono::steady_clock;
+
+// Once the adjugate is within c, one operation in this many may turn
+// elements to 0; the others may not, which holds the walk at a higher
+// density (at order 50 with b = c = 9, about 96 % against 92 %).
+constexpr std::uint64_t LosingOperationsEvery = 8;
+
+// A walk that has not bettered the densest matrix in this many steps starts
+// again from the start: a few walks otherwise stay caught among matrices
+// with many 0s for the whole time (d = -12 with b = c = 9 at orders 7 to 10).
+constexpr std::uint64_t RestartAfterSteps = 100000;
 
 // A square matrix of GMP integers, row after row, cleared on every way out.
 class BigMatrix {
@@ -41,8 +56,9 @@ private:
 // Bareiss's fraction-free elimination, with the pivot of each column taken
 // from the rows not yet used: every division is exact, and every number
 // stays a minor of the matrix. Returns the rank; `det` is the determinant
-// (0 below full rank).
-int Eliminate(BigMatrix &m, mpz_t det)
+// (0 below full rank). Gives up with -1 once `deadline` has passed, looked
+// at before each pivot.
+int Eliminate(BigMatrix &m, mpz_t det, Clock::time_point deadline)
 {
     const int n = m.order();
     mpz_t previous, product;
@@ -51,6 +67,10 @@ int Eliminate(BigMatrix &m, mpz_t det)
     int rank = 0;
     bool negative = false;
     for (int column = 0; column < n && rank < n; ++column) {
+        if (Clock::now() > deadline) {
+            rank = -1;
+            break;
+        }
         int pivot = rank;
         while (pivot < n && mpz_sgn(m.at(pivot, column)) == 0)
             ++pivot;
@@ -85,8 +105,8 @@ int Eliminate(BigMatrix &m, mpz_t det)
 }
 
 // The rank and determinant of `matrix` without row `skipRow` and column
-// `skipColumn` (-1: none).
-int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det)
+// `skipColumn` (-1: none); -1 once `deadline` has passed.
+int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det, Clock::time_point deadline)
 {
     const int n = matrix.order - (skipRow >= 0 ? 1 : 0);
     BigMatrix m(n);
@@ -100,7 +120,7 @@ int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn
         }
         ++row;
     }
-    return Eliminate(m, det);
+    return Eliminate(m, det, deadline);
 }
 
 // Whether left * right is `diagonal` times the identity, in 128 bits: the
@@ -154,8 +174,9 @@ public:
     // adjugate; with `columns`, col_j += s col_i on the matrix with
     // row_i -= s row_j on the adjugate. Done only when the matrix stays
     // within b and the adjugate within c, or, while it is not yet, its
-    // excess over c does not grow.
-    bool TryOperation(bool columns, int i, int j, int s, long long b)
+    // excess over c does not grow, and when it turns at most `mostLost`
+    // elements of the matrix to 0 (net).
+    bool TryOperation(bool columns, int i, int j, int s, long long b, int mostLost)
     {
         // The matrix's changed line, and the adjugate's.
         const auto aCell = [&](int k) -> long long & { return columns ? a(k, j) : a(i, k); };
@@ -163,13 +184,16 @@ public:
         const auto adjCell = [&](int k) -> long long & { return columns ? adj(i, k) : adj(k, j); };
         const auto adjFrom = [&](int k) { return columns ? adj(j, k) : adj(k, i); };
         long long excess = excess_;
+        int lost = 0;
         for (int k = 0; k < n_; ++k) {
-            if (std::llabs(aCell(k) + s * aFrom(k)) > b)
+            const long long after = aCell(k) + s * aFrom(k);
+            if (std::llabs(after) > b)
                 return false;
+            lost += (aCell(k) != 0) - (after != 0);
             const long long now = adjCell(k);
             excess += Excess(now - s * adjFrom(k)) - Excess(now);
         }
-        if (excess > excess_)
+        if (excess > excess_ || lost > mostLost)
             return false;
         for (int k = 0; k < n_; ++k) {
             long long &cell = aCell(k);
@@ -281,12 +305,13 @@ bool Start(Search &search, int n, long long d, long long b)
     return true;
 }
 
-} // namespace
-
-bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
+// ExactlyMeets(), false too once `deadline` has passed.
+bool ProvedBy(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds,
+              Clock::time_point deadline)
 {
     const int n = matrix.order;
-    if (n < 1 || matrix.elements.size() != static_cast<std::size_t>(n * n) || adjugate.size() != matrix.elements.size())
+    if (n < 1 || n != bounds.order || matrix.elements.size() != static_cast<std::size_t>(n * n)
+        || adjugate.size() != matrix.elements.size())
         return false;
     std::vector<long long> a(matrix.elements.begin(), matrix.elements.end());
     for (std::size_t k = 0; k < a.size(); ++k) {
@@ -295,8 +320,8 @@ bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &ad
     }
     mpz_t det;
     mpz_init(det);
-    const int rank = RankAndDeterminant(matrix, -1, -1, det);
-    const bool determinant = mpz_cmp_si(det, bounds.determinant) == 0;
+    const int rank = RankAndDeterminant(matrix, -1, -1, det, deadline);
+    const bool determinant = rank >= 0 && mpz_cmp_si(det, bounds.determinant) == 0;
     bool proved = false;
     if (!determinant) {
         proved = false;
@@ -323,10 +348,10 @@ bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &ad
             const int i = static_cast<int>(at) / n;
             const int j = static_cast<int>(at) % n;
             // adj(A)_ij = (-1)^(i+j) det(A without row j and column i).
-            RankAndDeterminant(matrix, j, i, det);
+            proved = RankAndDeterminant(matrix, j, i, det, deadline) >= 0;
             if ((i + j) % 2 != 0)
                 mpz_neg(det, det);
-            proved = mpz_cmp_si(det, adjugate[at]) == 0;
+            proved = proved && mpz_cmp_si(det, adjugate[at]) == 0;
         } else {
             proved = false;
         }
@@ -335,14 +360,26 @@ bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &ad
     return proved;
 }
 
+} // namespace
+
+bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
+{
+    return ProvedBy(matrix, adjugate, bounds, Clock::time_point::max());
+}
+
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit)
 {
     const Clock::time_point began = Clock::now();
+    const Clock::time_point deadline = began + timeLimit;
     const int n = bounds.order;
     const long long d = bounds.determinant;
     const long long b = bounds.elementBound;
+    if (n < 1 || n > MaxExerciseOrder || std::llabs(d) > MaxExerciseDeterminant || b < 1 || b > MaxExerciseElementBound
+        || bounds.adjugateBound < 1 || bounds.adjugateBound > MaxExerciseAdjugateBound)
+        return std::nullopt;
 
+    // The start, within b.
     Search search(n, bounds.adjugateBound);
     if (n == 1 ? std::llabs(d) > b : !Start(search, n, d, b))
         return std::nullopt;
@@ -352,8 +389,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     }
     search.Recount();
 
-    // The densest state within both bounds, as the search goes; the exact
-    // check of the one returned is left a share of the time.
+    // The densest state within both bounds, as the search goes.
     std::vector<long long> bestMatrix, bestAdjugate;
     int bestNonZero = -1;
     const auto keepIfBetter = [&] {
@@ -361,30 +397,67 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
             bestNonZero = search.nonZero();
             bestMatrix = search.matrix();
             bestAdjugate = search.adjugate();
+            return true;
         }
+        return false;
+    };
+    const auto best = [&] {
+        ExerciseMatrix matrix;
+        matrix.order = n;
+        matrix.elements.assign(bestMatrix.begin(), bestMatrix.end());
+        return matrix;
     };
     keepIfBetter();
-    const Clock::time_point searchEnds = began + timeLimit * 4 / 5;
+
+    // Random operations until `until`, or until every element is non-zero;
+    // from the start again when the walk is stale.
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> index(0, n - 1);
-    for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
-        if (step % 256 == 0 && Clock::now() >= searchEnds)
-            break;
-        const int i = index(random);
-        int j = index(random);
-        if (j == i)
-            continue;
-        const std::uint64_t coin = random();
-        if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b))
-            keepIfBetter();
+    std::uint64_t staleSteps = 0;
+    const auto searchUntil = [&](Clock::time_point until) {
+        for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
+            if (++staleSteps > RestartAfterSteps) {
+                Start(search, n, d, b);
+                search.Recount();
+                staleSteps = 0;
+            }
+            if (step % 256 == 0 && Clock::now() >= until)
+                return;
+            const int i = index(random);
+            const int j = index(random);
+            if (j == i)
+                continue;
+            const std::uint64_t coin = random();
+            const int mostLost = search.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0 ? n : 0;
+            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b, mostLost) && keepIfBetter())
+                staleSteps = 0;
+        }
+    };
+
+    // Half the time, then the exact check of the best so far, timed: the
+    // rest of the search leaves the final check twice that, and at least a
+    // fifth of the limit, on a machine that may be slow or busy. A final
+    // check that still runs out of time gives the matrix proved here.
+    searchUntil(began + timeLimit / 2);
+    std::optional<ExerciseMatrix> proved;
+    int provedNonZero = -1;
+    Clock::duration reserve = timeLimit / 5;
+    if (bestNonZero >= 0 && bestNonZero < n * n) {
+        const Clock::time_point checkBegan = Clock::now();
+        ExerciseMatrix matrix = best();
+        if (ProvedBy(matrix, bestAdjugate, bounds, deadline)) {
+            proved = std::move(matrix);
+            provedNonZero = bestNonZero;
+        }
+        reserve = std::max<Clock::duration>(2 * (Clock::now() - checkBegan), reserve);
     }
+    searchUntil(deadline - reserve);
     if (bestNonZero < 0)
         return std::nullopt;
-
-    ExerciseMatrix matrix;
-    matrix.order = n;
-    matrix.elements.assign(bestMatrix.begin(), bestMatrix.end());
-    if (!ExactlyMeets(matrix, bestAdjugate, bounds))
-        return std::nullopt;
-    return matrix;
+    if (bestNonZero == provedNonZero)
+        return proved;
+    ExerciseMatrix matrix = best();
+    if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
+        return matrix;
+    return proved;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct ExerciseBounds {
-    int order = 3;         // n, 1 to MaxOrder
+    int order = 3;         // n, 1 to 50
     int determinant = 1;   // d, -1000 to 1000
     int elementBound = 9;  // b, 1 to 1000: every element within [-b, b]
     int adjugateBound = 9; // c, 1 to 1,000,000: every element of the adjugate within [-c, c]
@@ -31,9 +31,11 @@ struct ExerciseMatrix {
 // within b and its adjugate's within c, which ExactlyMeets() proves before
 // it is returned. Among those that the random search finds within
 // `timeLimit`, the densest (the most elements that are not 0); the search
-// stops as soon as every element is non-zero. Nothing when it finds none in
-// that time, or none can exist (order 1 with |d| > b). The same `seed`
-// gives the same search.
+// stops as soon as every element is non-zero. The whole call, the exact
+// check included, ends within `timeLimit`. Nothing when it finds none in
+// that time, or none can exist (order 1 with |d| > b), or `bounds` lies
+// beyond the ranges above. The same `seed` gives the same search, and the
+// same matrix when the search ends on one with no element 0.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
 
