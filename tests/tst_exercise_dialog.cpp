@@ -88,6 +88,16 @@ void PressInMenu(Qt::Key key, QStringList *captions = nullptr, bool *lastEnabled
     QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier);
 }
 
+// Whether the dialog takes the user's keys: it is the active window and one
+// of its widgets has the focus. A loaded run may show it a moment before.
+bool TakesKeys(QDialog *dialog)
+{
+    return QTest::qWaitForWindowActive(dialog) && QTest::qWaitFor([dialog] {
+               QWidget *focus = QApplication::focusWidget();
+               return QGuiApplication::focusWindow() == dialog->windowHandle() && focus && dialog->isAncestorOf(focus);
+           });
+}
+
 // Chooses the new exercise matrix by its letter and runs `act` on the
 // dialog once it is up; the dialog is closed when `act` leaves it open.
 // False when no dialog came.
@@ -250,7 +260,7 @@ void TestExerciseDialog::theItemAndTheDialog()
         QCOMPARE(dialog->windowTitle(), Title);
         QCOMPARE(dialog->parentWidget(), Form2);
         QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(TakesKeys(dialog));
         QCOMPARE(QApplication::focusWidget(), SpinBox(dialog, "order"));
         for (const Row &row : rows) {
             QSpinBox *box = SpinBox(dialog, row.box);
@@ -270,7 +280,7 @@ void TestExerciseDialog::theItemAndTheDialog()
         }
         QCOMPARE(QApplication::focusWidget(), Button(dialog, "insert"));
         for (const Row &row : rows) {
-            QTest::keyClick(dialog, row.letter, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), row.letter, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), SpinBox(dialog, row.box));
         }
         QCOMPARE(Label(dialog, "note")->text(), Note);
@@ -344,7 +354,7 @@ void TestExerciseDialog::insertPutsTheMatrixIn()
     int seeds = 0;
     bool busy = false;
     QVERIFY(WithDialog([&](ExerciseDialog *dialog) {
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(TakesKeys(dialog));
         SetBounds(dialog, bounds);
         dialog->SetSeedSource([&] {
             ++seeds;
@@ -356,7 +366,7 @@ void TestExerciseDialog::insertPutsTheMatrixIn()
         else if (press == QLatin1String("Enter"))
             QTest::keyClick(SpinBox(dialog, "determinant"), Qt::Key_Return);
         else
-            QTest::keyClick(dialog, Qt::Key_W, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }));
@@ -403,12 +413,12 @@ void TestExerciseDialog::cancelChangesNothing()
     Form2->Edit1->setText(QStringLiteral("2"));
     const WindowState before = WindowState::Now();
     QVERIFY(WithDialog([&](ExerciseDialog *dialog) {
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(TakesKeys(dialog));
         SetBounds(dialog, {4, 6, 9, 9});
         if (press == QLatin1String("Anuluj"))
             QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
         else if (press == QLatin1String("Alt+A"))
-            QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
         else
             QTest::keyClick(SpinBox(dialog, "order"), Qt::Key_Escape);
         QTRY_VERIFY(!dialog->isVisible());
