@@ -16,47 +16,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <random>
-#include <string>
-#include <vector>
 
-#include <unistd.h>
-
-#include <QApplication>
-#include <QClipboard>
 #include <QEventLoop>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 
-#include "exact/exact_run.h"
+#include "bench/view_bench.h"
 #include "exact/exact_text.h"
 #include "exact/exact_view.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
-#include "platform/stand_in_fonts.h"
 #include "text/decimal_separator.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-QWidget *owner = nullptr;
-const QString Helper = QStringLiteral(EXACT_HELPER);
-
-double Ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using namespace view_bench;
 
 // A random order-n matrix with elements of `digits` decimal digits (3, 18
 // or 309), as typed and held as doubles, and the program's verdict on it.
@@ -122,132 +99,13 @@ Clock::duration Yardstick(const ExactRequest &request)
     return elapsed;
 }
 
-// Resident memory of a process (0: this one), in MB; 0 when it is gone.
-double ResidentMB(qint64 pid)
-{
-    const std::string path = pid ? "/proc/" + std::to_string(pid) + "/statm" : "/proc/self/statm";
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE *statm = std::fopen(path.c_str(), "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// Runs the event loop until `object` emits `signal`.
-template <typename Object, typename Signal>
-void WaitFor(const Object *object, Signal signal)
-{
-    QEventLoop loop;
-    QObject::connect(object, signal, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// From the request to the whole text ready, and to the text that the view
-// would show.
-Clock::duration TextReady(const ExactRequest &request)
-{
-    const Clock::time_point start = Clock::now();
-    ExactText text(request, DecimalSeparator());
-    ExactRun run(text);
-    QEventLoop loop;
-    QObject::connect(&run, &ExactRun::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&run, &ExactRun::failed, &loop, &QEventLoop::quit);
-    run.start(Helper);
-    loop.exec();
-    benchmark::DoNotOptimize(run.text().shown());
-    return Clock::now() - start;
-}
-
-// From the request to the text on screen in the dialog: the posted events,
-// the repaint among them, processed.
-Clock::duration ViewOnScreen(const ExactRequest &request)
-{
-    const Clock::time_point start = Clock::now();
-    ExactText text(request, DecimalSeparator());
-    AnswerView view(owner, ExactViewTitle(), text, Helper);
-    view.show();
-    if (view.working())
-        WaitFor(&view, &AnswerView::ready);
-    QApplication::processEvents();
-    const Clock::duration elapsed = Clock::now() - start;
-    view.close();
-    return elapsed;
-}
-
-// The same dialog as the exact view, its text fixed, with no work.
-class FixedView : public QDialog {
-    Q_OBJECT
-
-public:
-    FixedView(QWidget *owner, const QString &text)
-        : QDialog(owner)
-    {
-        setWindowTitle(QStringLiteral("Macierz odwrotna w ułamkach zwykłych"));
-        auto *working = new QWidget;
-        auto *workingLayout = new QVBoxLayout(working);
-        workingLayout->addWidget(new QLabel(QStringLiteral("Liczę…")));
-        workingLayout->addWidget(new QProgressBar);
-        workingLayout->addWidget(new QPushButton(QStringLiteral("&Anuluj")));
-        auto *view = new QPlainTextEdit;
-        view->setReadOnly(true);
-        view->setLineWrapMode(QPlainTextEdit::NoWrap);
-        view->setFont(EditorFont());
-        view->setPlainText(text);
-        auto *pages = new QStackedWidget;
-        pages->addWidget(working);
-        pages->addWidget(view);
-        pages->addWidget(new QLabel);
-        pages->setCurrentWidget(view);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(new QPushButton(QStringLiteral("&Kopiuj")));
-        buttons->addWidget(new QPushButton(QStringLiteral("Kopiuj jako &LaTeX")));
-        buttons->addWidget(new QPushButton(QStringLiteral("&Zamknij")));
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(pages);
-        layout->addLayout(buttons);
-        resize(720, 480);
-    }
-};
-
-Clock::duration FixedOnScreen(const QString &text)
-{
-    const Clock::time_point start = Clock::now();
-    FixedView view(owner, text);
-    view.show();
-    QApplication::processEvents();
-    const Clock::duration elapsed = Clock::now() - start;
-    view.close();
-    return elapsed;
-}
-
-// An order-1 request: the helper's start and little else.
-ExactRequest Tiny()
-{
-    ExactRequest request;
-    request.order = 1;
-    request.entered = {7};
-    return request;
-}
-
-void Report(benchmark::State &state, Clock::duration ours, Clock::duration yardstick, const char *unit)
-{
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = Ms(ours) / iterations;
-    state.counters[unit] = Ms(yardstick) / iterations;
-    state.counters["ratio"] = Ms(ours) / Ms(yardstick);
-}
-
 void BM_ExactText(benchmark::State &state)
 {
     const ExactRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    TextReady(Tiny()); // the helper started once
+    TextReady<ExactText>(Tiny(), DecimalSeparator()); // the helper started once
     Clock::duration ours{}, yardstick{};
     for (auto _ : state) {
-        const Clock::duration text = TextReady(request);
+        const Clock::duration text = TextReady<ExactText>(request, DecimalSeparator());
         const Clock::duration flint = Yardstick(request);
         state.SetIterationTime(std::chrono::duration<double>(text).count());
         ours += text;
@@ -259,10 +117,10 @@ void BM_ExactText(benchmark::State &state)
 void BM_ExactView(benchmark::State &state)
 {
     const ExactRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    TextReady(Tiny()); // the helper started once
+    TextReady<ExactText>(Tiny(), DecimalSeparator()); // the helper started once
     Clock::duration ours{}, yardstick{};
     for (auto _ : state) {
-        const Clock::duration view = ViewOnScreen(request);
+        const Clock::duration view = ViewOnScreen<ExactText>(ExactViewTitle(), request, DecimalSeparator());
         const Clock::duration flint = Yardstick(request);
         state.SetIterationTime(std::chrono::duration<double>(view).count());
         ours += view;
@@ -274,16 +132,14 @@ void BM_ExactView(benchmark::State &state)
 void BM_ExactViewSmall(benchmark::State &state)
 {
     const ExactRequest request = Request(10, 3);
-    TextReady(Tiny());
+    TextReady<ExactText>(Tiny(), DecimalSeparator());
     ExactText whole(request, DecimalSeparator());
-    ExactRun run(whole);
-    run.start(Helper);
-    WaitFor(&run, &ExactRun::finished);
+    RunToEnd(whole);
     const QString text = whole.shown();
     Clock::duration ours{}, fixed{};
     for (auto _ : state) {
-        const Clock::duration view = ViewOnScreen(request);
-        const Clock::duration still = FixedOnScreen(text);
+        const Clock::duration view = ViewOnScreen<ExactText>(ExactViewTitle(), request, DecimalSeparator());
+        const Clock::duration still = FixedOnScreen(ExactViewTitle(), text);
         state.SetIterationTime(std::chrono::duration<double>(view).count());
         ours += view;
         fixed += still;
@@ -297,7 +153,7 @@ void BM_ExactViewSmall(benchmark::State &state)
 void BM_HelperStart(benchmark::State &state)
 {
     for (auto _ : state) {
-        const Clock::duration start = TextReady(Tiny());
+        const Clock::duration start = TextReady<ExactText>(Tiny(), DecimalSeparator());
         state.SetIterationTime(std::chrono::duration<double>(start).count());
     }
 }
@@ -309,7 +165,7 @@ void BM_CancelLargest(benchmark::State &state)
     const ExactRequest request = Request(50, 309);
     for (auto _ : state) {
         ExactText text(request, DecimalSeparator());
-        AnswerView view(owner, ExactViewTitle(), text, Helper);
+        AnswerView view(Owner(), ExactViewTitle(), text, Helper());
         view.show();
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
@@ -326,55 +182,10 @@ void BM_CancelLargest(benchmark::State &state)
 void BM_ExactViewMemory(benchmark::State &state)
 {
     const ExactRequest request = Request(50, 309);
-    double before = 0, peak = 0, after = 0, ready = 0, copied = 0, helperPeak = 0;
     for (auto _ : state) {
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QApplication::processEvents();
-        before = ResidentMB(0);
-        peak = before;
-        {
-            ExactText text(request, DecimalSeparator());
-            AnswerView view(owner, ExactViewTitle(), text, Helper);
-            QTimer sampler;
-            QObject::connect(&sampler, &QTimer::timeout, [&] {
-                const qint64 pid = view.run().helperProcessId();
-                const double helper = pid ? ResidentMB(pid) : 0;
-                helperPeak = std::max(helperPeak, helper);
-                peak = std::max(peak, ResidentMB(0) + helper);
-            });
-            sampler.start(5);
-            view.show();
-            if (view.working())
-                WaitFor(&view, &AnswerView::ready);
-            QApplication::processEvents();
-            ready = ResidentMB(0);
-            peak = std::max(peak, ready);
-            view.findChild<QPushButton *>(QStringLiteral("copy"))->click();
-            QApplication::processEvents();
-            copied = ResidentMB(0);
-            peak = std::max(peak, copied);
-            view.close();
-        }
-        QGuiApplication::clipboard()->setText(QStringLiteral("after"));
-        QApplication::processEvents();
-        after = ResidentMB(0);
+        MeasureMemory(state, ExactViewTitle(), [&] { return std::make_unique<ExactText>(request, DecimalSeparator()); },
+                      {QStringLiteral("copy")});
     }
-    state.counters["before_mb"] = before;
-    state.counters["growth_mb"] = peak - before;
-    state.counters["after_mb"] = after - before;
-    state.counters["ready_mb"] = ready - before;
-    state.counters["copied_mb"] = copied - before;
-    state.counters["helper_mb"] = helperPeak;
-}
-
-// The offscreen platform warns of every dialog that it cannot pass on its
-// size hints; the figures read better without.
-QtMessageHandler previousHandler = nullptr;
-
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
-        previousHandler(type, context, message);
 }
 
 } // namespace
@@ -389,23 +200,5 @@ BENCHMARK(BM_ExactViewMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
-    previousHandler = qInstallMessageHandler(DropSizeHintWarnings);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ReadDecimalSeparator();
-    QWidget window;
-    owner = &window;
-    window.resize(800, 600);
-    window.show();
-    QApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    flint_cleanup();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
-
-// moc's output for FixedView, which this file declares.
-#include "bench_exact_view.moc"
