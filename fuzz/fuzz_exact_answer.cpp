@@ -205,11 +205,10 @@ const char *Value(const std::vector<std::string> &lines, std::size_t k, std::str
     return lines[k].c_str() + tag.size() + 1;
 }
 
-void CheckAnswer(int n, const std::vector<std::string> &integers, const std::string &input, const Answer &answer)
+// The lines of an answer, each without its line feed; a failure when the
+// last does not end in one.
+std::vector<std::string> Lines(const std::string &input, const std::string &output)
 {
-    const std::string &output = answer.text;
-    if (answer.status != 0)
-        Fail("the helper refused a well-formed input", input, output);
     std::vector<std::string> lines;
     std::size_t from = 0;
     while (from < output.size()) {
@@ -219,6 +218,15 @@ void CheckAnswer(int n, const std::vector<std::string> &integers, const std::str
         lines.push_back(output.substr(from, end - from));
         from = end + 1;
     }
+    return lines;
+}
+
+void CheckAnswer(int n, const std::vector<std::string> &integers, const std::string &input, const Answer &answer)
+{
+    const std::string &output = answer.text;
+    if (answer.status != 0)
+        Fail("the helper refused a well-formed input", input, output);
+    const std::vector<std::string> lines = Lines(input, output);
     // The program refuses a longer line.
     for (const std::string &line : lines) {
         const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
@@ -288,22 +296,6 @@ void CheckAnswer(int n, const std::vector<std::string> &integers, const std::str
     fmpz_clear(expectedDet);
     fmpz_clear(det);
     fmpz_mat_clear(a);
-}
-
-// The lines of an answer, each without its line feed; a failure when the
-// last does not end in one.
-std::vector<std::string> Lines(const std::string &input, const std::string &output)
-{
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < output.size()) {
-        const std::size_t end = output.find('\n', from);
-        if (end == std::string::npos)
-            Fail("the output does not end in a line feed", input, output);
-        lines.push_back(output.substr(from, end - from));
-        from = end + 1;
-    }
-    return lines;
 }
 
 // The steps answer for the order-n matrix of `integers`: the textbook pivot
