@@ -165,6 +165,26 @@ bool ColumnsAligned(const QString &shown)
     return true;
 }
 
+// Chooses `item` in the editor's menu and hands the view that it opens to
+// `read` once its text is there, then closes the view with Escape.
+void ReadTheView(const QString &item, const std::function<void(AnswerView *)> &read)
+{
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *view = qobject_cast<AnswerView *>(QApplication::activeModalWidget());
+        if (!view || (view->working() && waited.elapsed() < 60'000))
+            return;
+        poll.stop();
+        read(view);
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    poll.start(20);
+    Form2->Memo1->setFocus();
+    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(item));
+}
+
 } // namespace
 
 class TestExactViewMenu : public QObject {
@@ -392,24 +412,13 @@ void TestExactViewMenu::computeThenTheView()
 
     QString whole = QStringLiteral("<no view>");
     QString shown;
-    QTimer poll;
-    QElapsedTimer waited;
-    waited.start();
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *view = qobject_cast<AnswerView *>(QApplication::activeModalWidget());
-        if (!view || (view->working() && waited.elapsed() < 60'000))
-            return;
-        poll.stop();
+    ReadTheView(ExactItem, [&](AnswerView *view) {
         whole = view->run().text().whole();
         shown = view->findChild<QPlainTextEdit *>(QStringLiteral("text"))->toPlainText();
         const QLabel *verdict = view->findChild<QLabel *>(QStringLiteral("verdict"));
         if (verdict->isVisible())
             shown += QLatin1Char('\n') + verdict->text() + QLatin1Char('\n');
-        QTest::keyClick(view, Qt::Key_Escape);
     });
-    poll.start(20);
-    Form2->Memo1->setFocus();
-    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(ExactItem));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(whole, text);
     QCOMPARE(shown, aligned);
@@ -424,14 +433,7 @@ void TestExactViewMenu::stepsThroughTheWindow()
 
     QString whole = QStringLiteral("<no view>");
     QString shown, copied, latex, copiedLatex;
-    QTimer poll;
-    QElapsedTimer waited;
-    waited.start();
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *view = qobject_cast<AnswerView *>(QApplication::activeModalWidget());
-        if (!view || (view->working() && waited.elapsed() < 60'000))
-            return;
-        poll.stop();
+    ReadTheView(StepsItem, [&](AnswerView *view) {
         whole = view->run().text().whole();
         latex = view->run().text().latex();
         shown = view->findChild<QPlainTextEdit *>(QStringLiteral("text"))->toPlainText();
@@ -439,11 +441,7 @@ void TestExactViewMenu::stepsThroughTheWindow()
         copied = QGuiApplication::clipboard()->text();
         QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("latex")), Qt::LeftButton);
         copiedLatex = QGuiApplication::clipboard()->text();
-        QTest::keyClick(view, Qt::Key_Escape);
     });
-    poll.start(20);
-    Form2->Memo1->setFocus();
-    OpenMenu([] { QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier); }, Choose(StepsItem));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QVERIFY(whole.startsWith(QStringLiteral("Eliminacja Gaussa-Jordana: ")));
