@@ -3,7 +3,7 @@
 #include "app/form2.h"
 #include "matrix/workspace.h"
 
-ExactRequest LastReadMatrix;
+ViewRequest LastReadMatrix;
 
 namespace {
 
@@ -23,7 +23,7 @@ void RecordReadMatrix()
 {
     LastReadMatrix.order = MatrixOrder;
     LastReadMatrix.entered = LeadingBlock(EnteredMatrix);
-    LastReadMatrix.inversion = ExactRequest::Inversion::NotRun;
+    LastReadMatrix.inversion = ViewRequest::Inversion::NotRun;
     LastReadMatrix.reported.clear();
     Form2->Memo1->SetExactViewEnabled(true);
 }
@@ -33,9 +33,9 @@ void RecordInversion(bool inverted)
     // A later command that stops in the reader overwrites WorkMatrix: the
     // view keeps what this command's report shows.
     if (inverted) {
-        LastReadMatrix.inversion = ExactRequest::Inversion::Inverted;
+        LastReadMatrix.inversion = ViewRequest::Inversion::Inverted;
         LastReadMatrix.reported = LeadingBlock(WorkMatrix);
     } else {
-        LastReadMatrix.inversion = ExactRequest::Inversion::Singular;
+        LastReadMatrix.inversion = ViewRequest::Inversion::Singular;
     }
 }

@@ -2,11 +2,11 @@
 // command read, and how the program's own inversion of it ended.
 #pragma once
 
-#include "exact/exact_request.h"
+#include "view_texts/view_request.h"
 
 // Order 0 until a Compute command has read a matrix. Typing, Clear, or a
 // command that reads no matrix leave it as it is.
-extern ExactRequest LastReadMatrix;
+extern ViewRequest LastReadMatrix;
 
 // For the Compute command, once ReadMatrix has passed all its checks: the
 // order and EnteredMatrix, the inversion not run (yet). The editor's exact

@@ -3,13 +3,13 @@
 #include "app/exercise_dialog.h"
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
-#include "exact/exact_view.h"
-#include "exact/steps_text.h"
-#include "exact/steps_view.h"
 #include "matrix/max_order.h"
 #include "platform/app_dir.h"
 #include "platform/memo_lines.h"
 #include "text/order_text.h"
+#include "view_texts/steps_text.h"
+#include "views/exact_view.h"
+#include "views/steps_view.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include <flint/fmpz_mat.h>
 
 #include "bench/view_bench.h"
-#include "exact/exact_text.h"
-#include "exact/exact_view.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
 #include "text/decimal_separator.h"
+#include "view_texts/exact_text.h"
+#include "views/exact_view.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ using namespace view_bench;
 
 // A random order-n matrix with elements of `digits` decimal digits (3, 18
 // or 309), as typed and held as doubles, and the program's verdict on it.
-ExactRequest Request(int n, int digits)
+ViewRequest Request(int n, int digits)
 {
     std::mt19937_64 random(static_cast<std::uint64_t>(n * 1000 + digits));
-    ExactRequest request;
+    ViewRequest request;
     request.order = n;
     for (int k = 0; k < n * n; ++k) {
         const double sign = random() % 2 ? -1.0 : 1.0;
@@ -60,22 +60,22 @@ ExactRequest Request(int n, int digits)
     }
     try {
         if (InvertInPlace(work, n)) {
-            request.inversion = ExactRequest::Inversion::Inverted;
+            request.inversion = ViewRequest::Inversion::Inverted;
             for (int i = 1; i <= n; ++i) {
                 for (int j = 1; j <= n; ++j)
                     request.reported.push_back(work(i, j));
             }
         } else {
-            request.inversion = ExactRequest::Inversion::Singular;
+            request.inversion = ViewRequest::Inversion::Singular;
         }
     } catch (const EOverflow &) {
-        request.inversion = ExactRequest::Inversion::NotRun;
+        request.inversion = ViewRequest::Inversion::NotRun;
     }
     return request;
 }
 
 // fmpq_mat_inv plus fmpz_mat_det on the request's integer matrix.
-Clock::duration Yardstick(const ExactRequest &request)
+Clock::duration Yardstick(const ViewRequest &request)
 {
     const int n = request.order;
     fmpz_mat_t a;
@@ -101,7 +101,7 @@ Clock::duration Yardstick(const ExactRequest &request)
 
 void BM_ExactText(benchmark::State &state)
 {
-    const ExactRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const ViewRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TextReady<ExactText>(Tiny(), DecimalSeparator()); // the helper started once
     Clock::duration ours{}, yardstick{};
     for (auto _ : state) {
@@ -116,7 +116,7 @@ void BM_ExactText(benchmark::State &state)
 
 void BM_ExactView(benchmark::State &state)
 {
-    const ExactRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const ViewRequest request = Request(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TextReady<ExactText>(Tiny(), DecimalSeparator()); // the helper started once
     Clock::duration ours{}, yardstick{};
     for (auto _ : state) {
@@ -131,7 +131,7 @@ void BM_ExactView(benchmark::State &state)
 
 void BM_ExactViewSmall(benchmark::State &state)
 {
-    const ExactRequest request = Request(10, 3);
+    const ViewRequest request = Request(10, 3);
     TextReady<ExactText>(Tiny(), DecimalSeparator());
     ExactText whole(request, DecimalSeparator());
     RunToEnd(whole);
@@ -162,7 +162,7 @@ void BM_HelperStart(benchmark::State &state)
 // closed and the helper has ended.
 void BM_CancelLargest(benchmark::State &state)
 {
-    const ExactRequest request = Request(50, 309);
+    const ViewRequest request = Request(50, 309);
     for (auto _ : state) {
         ExactText text(request, DecimalSeparator());
         AnswerView view(Owner(), ExactViewTitle(), text, Helper());
@@ -181,7 +181,7 @@ void BM_CancelLargest(benchmark::State &state)
 
 void BM_ExactViewMemory(benchmark::State &state)
 {
-    const ExactRequest request = Request(50, 309);
+    const ViewRequest request = Request(50, 309);
     for (auto _ : state) {
         MeasureMemory(state, ExactViewTitle(), [&] { return std::make_unique<ExactText>(request, DecimalSeparator()); },
                       {QStringLiteral("copy")});

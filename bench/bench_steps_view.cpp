@@ -26,19 +26,19 @@
 
 #include "bench/steps_yardstick.h"
 #include "bench/view_bench.h"
-#include "exact/exact_view.h"
-#include "exact/steps_text.h"
-#include "exact/steps_view.h"
+#include "view_texts/steps_text.h"
+#include "views/exact_view.h"
+#include "views/steps_view.h"
 
 namespace {
 
 using namespace view_bench;
 
 // Order 10 with random 3-digit elements of either sign.
-ExactRequest Small()
+ViewRequest Small()
 {
     std::mt19937_64 random(10'003);
-    ExactRequest request;
+    ViewRequest request;
     request.order = 10;
     for (int k = 0; k < 100; ++k) {
         const double sign = random() % 2 ? -1.0 : 1.0;
@@ -50,11 +50,11 @@ ExactRequest Small()
 // The largest input: order 10 with elements of mixed magnitudes up to the
 // largest doubles, each a random 53-bit integer times 2^e, e from 0 to 971,
 // of either sign.
-ExactRequest Largest()
+ViewRequest Largest()
 {
     std::mt19937_64 random(10'971);
     std::uniform_int_distribution<int> exponent(0, 971);
-    ExactRequest request;
+    ViewRequest request;
     request.order = 10;
     for (int k = 0; k < 100; ++k) {
         const double sign = random() % 2 ? -1.0 : 1.0;
@@ -66,7 +66,7 @@ ExactRequest Largest()
 
 // StepsYardstick on the request's integer matrix, and a round trip to the
 // helper.
-Clock::duration Yardstick(const ExactRequest &request)
+Clock::duration Yardstick(const ViewRequest &request)
 {
     const int n = request.order;
     fmpz_mat_t a;
@@ -83,7 +83,7 @@ Clock::duration Yardstick(const ExactRequest &request)
 }
 
 // The text that the view shows for `request`.
-QString Shown(const ExactRequest &request)
+QString Shown(const ViewRequest &request)
 {
     StepsText text(request);
     RunToEnd(text);
@@ -92,7 +92,7 @@ QString Shown(const ExactRequest &request)
 
 void BM_StepsText(benchmark::State &state)
 {
-    const ExactRequest request = state.range(0) ? Largest() : Small();
+    const ViewRequest request = state.range(0) ? Largest() : Small();
     TextReady<StepsText>(Tiny()); // the helper started once
     Clock::duration ours{}, yardstick{};
     for (auto _ : state) {
@@ -111,7 +111,7 @@ void BM_StepsText(benchmark::State &state)
 
 void BM_StepsView(benchmark::State &state)
 {
-    const ExactRequest request = Largest();
+    const ViewRequest request = Largest();
     TextReady<StepsText>(Tiny());
     const QString text = Shown(request);
     Clock::duration ours{}, yardstick{}, fixed{};
@@ -133,7 +133,7 @@ void BM_StepsView(benchmark::State &state)
 
 void BM_StepsViewSmall(benchmark::State &state)
 {
-    const ExactRequest request = Small();
+    const ViewRequest request = Small();
     TextReady<StepsText>(Tiny());
     const QString text = Shown(request);
     Clock::duration ours{}, fixed{};
@@ -149,7 +149,7 @@ void BM_StepsViewSmall(benchmark::State &state)
 
 void BM_StepsViewMemory(benchmark::State &state)
 {
-    const ExactRequest request = Largest();
+    const ViewRequest request = Largest();
     // What the first dialog of the process costs (its fonts, the style's
     // caches) is paid for by a small input first.
     ViewOnScreen<StepsText>(StepsViewTitle(), Small());

@@ -18,9 +18,9 @@
 
 #include <flint/flint.h>
 
-#include "exact/exact_run.h"
 #include "platform/stand_in_fonts.h"
 #include "text/decimal_separator.h"
+#include "views/helper_run.h"
 
 namespace view_bench {
 
@@ -105,9 +105,9 @@ double ResidentMB(qint64 pid)
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-ExactRequest Tiny()
+ViewRequest Tiny()
 {
-    ExactRequest request;
+    ViewRequest request;
     request.order = 1;
     request.entered = {7};
     return request;
@@ -115,10 +115,10 @@ ExactRequest Tiny()
 
 void RunToEnd(AnswerText &text)
 {
-    ExactRun run(text);
+    HelperRun run(text);
     QEventLoop loop;
-    QObject::connect(&run, &ExactRun::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&run, &ExactRun::failed, &loop, &QEventLoop::quit);
+    QObject::connect(&run, &HelperRun::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&run, &HelperRun::failed, &loop, &QEventLoop::quit);
     run.start(Helper());
     loop.exec();
 }

@@ -16,9 +16,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "exact/answer_text.h"
-#include "exact/exact_request.h"
-#include "exact/exact_view.h"
+#include "view_texts/answer_text.h"
+#include "view_texts/view_request.h"
+#include "views/exact_view.h"
 
 namespace view_bench {
 
@@ -45,7 +45,7 @@ void WaitFor(const Object *object, Signal signal)
 }
 
 // An order-1 request: the helper's start and little else.
-ExactRequest Tiny();
+ViewRequest Tiny();
 
 // The helper's answer read into `text`, until it has ended or failed.
 void RunToEnd(AnswerText &text);

@@ -31,10 +31,10 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 
-#include "exact/exact_answer.h"
-#include "exact/exact_request.h"
-#include "exact/helper_protocol.h"
-#include "exact/steps_text.h"
+#include "helper/inverse_answer.h"
+#include "view_texts/helper_protocol.h"
+#include "view_texts/steps_text.h"
+#include "view_texts/view_request.h"
 
 namespace {
 
@@ -407,7 +407,7 @@ void CheckSteps(int n, const std::vector<std::string> &integers, const std::stri
 // pieces cut at `cuts` (sorted offsets).
 enum class ReadOutcome { Whole, Partial, Malformed };
 
-ReadOutcome ReadSteps(const ExactRequest &request, const std::string &answer, const std::vector<std::size_t> &cuts)
+ReadOutcome ReadSteps(const ViewRequest &request, const std::string &answer, const std::vector<std::size_t> &cuts)
 {
     StepsText text(request);
     std::size_t from = 0;
@@ -431,7 +431,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // The reader on arbitrary text, for an order-1 to order-3 matrix of
         // small integers: the same end whole, byte by byte, or cut once.
         const int n = size > 1 ? 1 + data[1] % 3 : 1;
-        ExactRequest request;
+        ViewRequest request;
         request.order = n;
         for (int k = 0; k < n * n; ++k) {
             const std::size_t at = 2 + static_cast<std::size_t>(k);
@@ -450,7 +450,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     std::string input;
-    ExactRequest request; // the generated steps matrix, for the reader
+    ViewRequest request; // the generated steps matrix, for the reader
     if (data[0] & 0x80) {
         // The input text as it comes: refused exactly when it is not the grammar.
         input.assign(reinterpret_cast<const char *>(data + 1), size - 1);

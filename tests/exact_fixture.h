@@ -9,13 +9,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "exact/exact_request.h"
-#include "exact/exact_run.h"
-#include "exact/exact_text.h"
-#include "exact/exact_view.h"
 #include "matrix/invert_matrix.h"
 #include "matrix/workspace.h"
 #include "text/decimal_separator.h"
+#include "view_texts/exact_text.h"
+#include "view_texts/view_request.h"
+#include "views/exact_view.h"
+#include "views/helper_run.h"
 
 namespace exact_fixture {
 
@@ -28,9 +28,9 @@ inline QString HelperPath()
 // The request for an order-n matrix, row after row, with the inversion's
 // outcome and inverse from the program's own kernel: an overflow leaves it
 // not run, as the Compute command's file step would.
-inline ExactRequest ProgramRequest(int n, const std::vector<double> &entries)
+inline ViewRequest ProgramRequest(int n, const std::vector<double> &entries)
 {
-    ExactRequest request;
+    ViewRequest request;
     request.order = n;
     request.entered = entries;
     TMatrix work{};
@@ -40,14 +40,14 @@ inline ExactRequest ProgramRequest(int n, const std::vector<double> &entries)
     }
     try {
         if (!InvertInPlace(work, n)) {
-            request.inversion = ExactRequest::Inversion::Singular;
+            request.inversion = ViewRequest::Inversion::Singular;
             return request;
         }
     } catch (const EOverflow &) {
-        request.inversion = ExactRequest::Inversion::NotRun;
+        request.inversion = ViewRequest::Inversion::NotRun;
         return request;
     }
-    request.inversion = ExactRequest::Inversion::Inverted;
+    request.inversion = ViewRequest::Inversion::Inverted;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j)
             request.reported.push_back(work(i, j));
@@ -56,17 +56,17 @@ inline ExactRequest ProgramRequest(int n, const std::vector<double> &entries)
 }
 
 // The whole text that the helper's run gives, or "<failed>".
-inline QString HelperText(const ExactRequest &request, QChar separator)
+inline QString HelperText(const ViewRequest &request, QChar separator)
 {
     ExactText text(request, separator);
-    ExactRun run(text);
+    HelperRun run(text);
     QEventLoop loop;
     bool done = false;
-    QObject::connect(&run, &ExactRun::finished, &loop, [&] {
+    QObject::connect(&run, &HelperRun::finished, &loop, [&] {
         done = true;
         loop.quit();
     });
-    QObject::connect(&run, &ExactRun::failed, &loop, &QEventLoop::quit);
+    QObject::connect(&run, &HelperRun::failed, &loop, &QEventLoop::quit);
     QTimer::singleShot(100'000, &loop, &QEventLoop::quit);
     run.start(HelperPath());
     if (run.running())
@@ -76,7 +76,7 @@ inline QString HelperText(const ExactRequest &request, QChar separator)
 
 // The text that an ExactDialog holds, made before the dialog over it.
 struct OwnText {
-    explicit OwnText(const ExactRequest &request)
+    explicit OwnText(const ViewRequest &request)
         : text(request, DecimalSeparator())
     {
     }
@@ -88,7 +88,7 @@ struct OwnText {
 class ExactDialog : private OwnText, public AnswerView {
 public:
     template <typename Helper>
-    ExactDialog(QWidget *owner, const ExactRequest &request, const Helper &helper)
+    ExactDialog(QWidget *owner, const ViewRequest &request, const Helper &helper)
         : OwnText(request)
         , AnswerView(owner, ExactViewTitle(), text, helper)
     {

@@ -16,8 +16,8 @@
 #include <gmpxx.h>
 #include <mpfr.h>
 
-#include "exact/exact_request.h"
 #include "text/report_number.h"
+#include "view_texts/view_request.h"
 
 namespace exact_reference {
 
@@ -140,7 +140,7 @@ inline QString Text(const mpq_class &q)
 }
 
 // The exact view's whole text for `request`, the report's separator given.
-inline QString ExpectedText(const ExactRequest &request, QChar separator)
+inline QString ExpectedText(const ViewRequest &request, QChar separator)
 {
     const int n = request.order;
     const Inverse inverse = Invert(n, request.entered);
@@ -167,7 +167,7 @@ inline QString ExpectedText(const ExactRequest &request, QChar separator)
         for (std::size_t k = 0; k < inverse.elements.size(); ++k) {
             elements.push_back(Text(inverse.elements[k]));
             adjugate.push_back(Text(inverse.det * inverse.elements[k]));
-            if (request.inversion == ExactRequest::Inversion::Inverted) {
+            if (request.inversion == ViewRequest::Inversion::Inverted) {
                 if (std::isinf(Nearest(inverse.elements[k]))
                     || RoundedText(inverse.elements[k], separator) != ReportNumber(request.reported[k], 3, separator))
                     ++differing;
@@ -181,18 +181,18 @@ inline QString ExpectedText(const ExactRequest &request, QChar separator)
 
     const QString isSingular = QStringLiteral("Macierz jest osobliwa: jej wyznacznik wynosi 0.");
     switch (request.inversion) {
-    case ExactRequest::Inversion::Inverted:
+    case ViewRequest::Inversion::Inverted:
         paragraphs << (singular ? isSingular + " Macierz odwrotna w raporcie jest skutkiem błędów zaokrągleń.\n"
                                 : QStringLiteral("Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
                                                  "zaokrąglonych do 3 miejsc po przecinku: %1 z %2.\n")
                                       .arg(differing)
                                       .arg(n * n));
         break;
-    case ExactRequest::Inversion::Singular:
+    case ViewRequest::Inversion::Singular:
         paragraphs << (singular ? isSingular + '\n'
                                 : "Program uznał tę macierz za osobliwą, ale jej wyznacznik nie jest zerem.\n");
         break;
-    case ExactRequest::Inversion::NotRun:
+    case ViewRequest::Inversion::NotRun:
         if (singular)
             paragraphs << isSingular + '\n';
         break;

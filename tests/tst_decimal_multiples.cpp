@@ -9,7 +9,7 @@
 
 #include <flint/fmpz.h>
 
-#include "exact/decimal_multiples.h"
+#include "helper/decimal_multiples.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <cmath>
 #include <memory>
 
-#include "exact/exact_text.h"
-#include "exact/helper_input.h"
 #include "exact_fixture.h"
 #include "exact_reference.h"
 #include "support/expected_texts.h"
 #include "support/latex_compile.h"
+#include "view_texts/exact_text.h"
+#include "view_texts/helper_input.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ QString RotationText(const mpz_class &a, const mpz_class &b)
 
 // The view's text for `request`, its answer from the helper run to its end;
 // null when the helper fails or its answer is not whole.
-std::unique_ptr<ExactText> HelperAnswer(const ExactRequest &request)
+std::unique_ptr<ExactText> HelperAnswer(const ViewRequest &request)
 {
     QProcess helper;
     helper.start(exact_fixture::HelperPath(), QStringList());
@@ -412,7 +412,7 @@ void TestExactHelper::writtenOut()
     QFETCH(QList<double>, entries);
     QFETCH(QString, text);
 
-    const ExactRequest request = exact_fixture::ProgramRequest(OrderOf(entries), Entries(entries));
+    const ViewRequest request = exact_fixture::ProgramRequest(OrderOf(entries), Entries(entries));
     QCOMPARE(exact_reference::ExpectedText(request, Comma), text);
     QCOMPARE(exact_fixture::HelperText(request, Comma), text);
 }
@@ -437,7 +437,7 @@ void TestExactHelper::againstReference()
 {
     QFETCH(QList<double>, entries);
 
-    const ExactRequest request = exact_fixture::ProgramRequest(OrderOf(entries), Entries(entries));
+    const ViewRequest request = exact_fixture::ProgramRequest(OrderOf(entries), Entries(entries));
     QCOMPARE(exact_fixture::HelperText(request, Comma), exact_reference::ExpectedText(request, Comma));
 }
 

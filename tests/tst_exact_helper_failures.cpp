@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "exact/exact_view.h"
 #include "exact_fixture.h"
 #include "support/child_processes.h"
+#include "views/exact_view.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <limits>
 #include <string_view>
 
-#include "exact/answer_reader.h"
-#include "exact/exact_numbers.h"
-#include "exact/exact_text.h"
-#include "exact/exact_verdict.h"
-#include "exact/helper_input.h"
-#include "exact/helper_protocol.h"
 #include "support/expected_texts.h"
 #include "text/report_number.h"
+#include "view_texts/answer_numbers.h"
+#include "view_texts/answer_reader.h"
+#include "view_texts/exact_text.h"
+#include "view_texts/exact_verdict.h"
+#include "view_texts/helper_input.h"
+#include "view_texts/helper_protocol.h"
 
-using Inversion = ExactRequest::Inversion;
+using Inversion = ViewRequest::Inversion;
 Q_DECLARE_METATYPE(Inversion)
 
 namespace {
@@ -25,9 +25,9 @@ namespace {
 const QChar Comma(u',');
 
 // Example 1 and the helper's answer for it, as macierz-odwrotna-exact writes it.
-ExactRequest Example1(Inversion inversion)
+ViewRequest Example1(Inversion inversion)
 {
-    ExactRequest request;
+    ViewRequest request;
     request.order = 3;
     request.entered = {-1, 0, 3, 1, -4, 2, -9, 1, 5};
     request.inversion = inversion;
@@ -47,7 +47,7 @@ const QByteArray Example1Answer = "det -83\n"
 
 // The text for `answer` given in pieces of `piece` bytes; "<malformed>" or
 // "<incomplete>" when it is not whole.
-QString TextFor(const ExactRequest &request, const QByteArray &answer, qsizetype piece = 1 << 20)
+QString TextFor(const ViewRequest &request, const QByteArray &answer, qsizetype piece = 1 << 20)
 {
     ExactText text(request, Comma);
     for (qsizetype at = 0; at < answer.size(); at += piece) {
@@ -117,9 +117,9 @@ LongAnswer MakeLongAnswer(const QString &det, const QStringList &inverse, const 
     return result;
 }
 
-ExactRequest LongNotRun()
+ViewRequest LongNotRun()
 {
-    ExactRequest request;
+    ViewRequest request;
     request.order = LongOrder;
     request.entered.assign(LongCount, 1.0);
     return request;
@@ -226,7 +226,7 @@ void TestExactText::enteredInteger()
 
 void TestExactText::helperInput()
 {
-    ExactRequest request = Example1(Inversion::NotRun);
+    ViewRequest request = Example1(Inversion::NotRun);
     request.entered[1] = -0.0;
     request.entered[8] = 1e20;
     QCOMPARE(HelperInput(request), QByteArray("3\n-1 0 3\n1 -4 2\n-9 1 100000000000000000000\n"));
@@ -388,7 +388,7 @@ void TestExactText::answerChecks()
     QFETCH(bool, accepted);
     QFETCH(bool, complete);
 
-    ExactRequest request;
+    ViewRequest request;
     request.order = 1;
     request.entered = {-7};
     ExactText text(request, Comma);
@@ -586,7 +586,7 @@ void TestExactText::latex()
     QFETCH(QString, latex);
 
     // Only Example 1 comes with the report's inverse, for its verdict.
-    ExactRequest request = Example1(inversion);
+    ViewRequest request = Example1(inversion);
     if (inversion != Inversion::Inverted) {
         request.order = static_cast<int>(std::lround(std::sqrt(entries.size())));
         request.entered.assign(entries.begin(), entries.end());
@@ -632,7 +632,7 @@ void TestExactText::comparison()
     QFETCH(QChar, separator);
     QFETCH(bool, differs);
 
-    ExactRequest request;
+    ViewRequest request;
     request.order = 1;
     request.entered = {1}; // the helper's answer below is not its truth
     request.inversion = Inversion::Inverted;
@@ -689,7 +689,7 @@ void TestExactText::lineLimits()
     QFETCH(QByteArray, answer);
     QFETCH(bool, accepted);
 
-    ExactRequest request;
+    ViewRequest request;
     request.order = order;
     request.entered.assign(static_cast<std::size_t>(order * order), 1.0);
     for (const qsizetype piece : {answer.size(), qsizetype(4096), qsizetype(1)}) {

@@ -27,14 +27,14 @@
 #include <cerrno>
 #include <csignal>
 
-#include "exact/exact_view.h"
-#include "exact/helper_path.h"
 #include "exact_fixture.h"
 #include "platform/stand_in_fonts.h"
 #include "support/accessibility_events.h"
 #include "support/child_processes.h"
 #include "support/expected_texts.h"
 #include "support/view_parts.h"
+#include "views/exact_view.h"
+#include "views/helper_path.h"
 
 namespace {
 
@@ -45,16 +45,16 @@ const QString Example1Verdict = QStringLiteral("Elementy macierzy odwrotnej w ra
                                                "zaokrąglonych do 3 miejsc po przecinku: 0 z 9.");
 const QString NotStarted = QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.");
 
-ExactRequest Example1()
+ViewRequest Example1()
 {
     return exact_fixture::ProgramRequest(3, {-1, 0, 3, 1, -4, 2, -9, 1, 5});
 }
 
 // Order n with random 309-digit elements, not run.
-ExactRequest Huge(int n)
+ViewRequest Huge(int n)
 {
     QRandomGenerator random(n);
-    ExactRequest request;
+    ViewRequest request;
     request.order = n;
     for (int k = 0; k < n * n; ++k)
         request.entered.push_back((random.bounded(2) ? -1 : 1) * (1e308 + random.generateDouble() * 7.9e307));
@@ -309,7 +309,7 @@ void TestExactView::progressCounts()
     QList<int> counts;
     bool barAgrees = true;
     // After the view's own slot, which moves the bar.
-    connect(&view.run(), &ExactRun::progressed, this, [&](int read, int expected) {
+    connect(&view.run(), &HelperRun::progressed, this, [&](int read, int expected) {
         if (read == 0 || expected == 0) {
             barAgrees = barAgrees && bar->maximum() == 0;
             return;
@@ -432,13 +432,13 @@ void TestExactView::closing()
 
 void TestExactView::keepsItsWidth_data()
 {
-    QTest::addColumn<ExactRequest>("request");
+    QTest::addColumn<ViewRequest>("request");
     QTest::addColumn<bool>("verdict");
 
-    ExactRequest notRun = exact_fixture::ProgramRequest(2, {3, 1, 5, 2});
-    notRun.inversion = ExactRequest::Inversion::NotRun;
-    ExactRequest longRowsSingular = Huge(3);
-    longRowsSingular.inversion = ExactRequest::Inversion::Singular;
+    ViewRequest notRun = exact_fixture::ProgramRequest(2, {3, 1, 5, 2});
+    notRun.inversion = ViewRequest::Inversion::NotRun;
+    ViewRequest longRowsSingular = Huge(3);
+    longRowsSingular.inversion = ViewRequest::Inversion::Singular;
     QTest::newRow("Example 1: a verdict") << Example1() << true;
     QTest::newRow("not inverted: no verdict") << notRun << false;
     QTest::newRow("rows of 900 digits, no verdict") << Huge(3) << false;
@@ -450,7 +450,7 @@ void TestExactView::keepsItsWidth_data()
 // of buttons sets), all of it shows inside the dialog.
 void TestExactView::keepsItsWidth()
 {
-    QFETCH(ExactRequest, request);
+    QFETCH(ViewRequest, request);
     QFETCH(bool, verdict);
 
     ExactDialog view(owner, request, exact_fixture::HelperPath());

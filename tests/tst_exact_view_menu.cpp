@@ -23,11 +23,11 @@
 
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
-#include "exact/exact_view.h"
 #include "platform/app_dir.h"
 #include "platform/toolkit_translation.h"
 #include "support/expected_texts.h"
 #include "support/window_fixture.h"
+#include "views/exact_view.h"
 
 namespace {
 
@@ -259,7 +259,7 @@ void TestExactViewMenu::disabledBeforeARead()
 
 void TestExactViewMenu::whatTheViewIsGiven_data()
 {
-    using Inversion = ExactRequest::Inversion;
+    using Inversion = ViewRequest::Inversion;
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("path"); // in the test's directory; empty: none

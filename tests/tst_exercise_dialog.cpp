@@ -28,8 +28,8 @@
 #include "app/exercise_dialog.h"
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
-#include "exact/exact_view.h"
 #include "support/window_fixture.h"
+#include "views/exact_view.h"
 
 Q_DECLARE_METATYPE(ExerciseBounds)
 

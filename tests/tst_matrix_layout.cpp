@@ -2,7 +2,7 @@
 // columns, and LaTeX numbers and matrices, at the long-rows limit too.
 #include <QTest>
 
-#include "exact/matrix_layout.h"
+#include "view_texts/matrix_layout.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <cmath>
 #include <string>
 
-#include "exact/exact_request.h"
-#include "exact/helper_protocol.h"
-#include "exact/steps_text.h"
 #include "steps_reference.h"
 #include "support/latex_compile.h"
+#include "view_texts/helper_protocol.h"
+#include "view_texts/steps_text.h"
+#include "view_texts/view_request.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ Output RunHelper(const QByteArray &input, int expectedStatus = 0)
     return output;
 }
 
-ExactRequest Request(const QList<double> &entries)
+ViewRequest Request(const QList<double> &entries)
 {
-    ExactRequest request;
+    ViewRequest request;
     request.order = static_cast<int>(std::lround(std::sqrt(static_cast<double>(entries.size()))));
     request.entered.assign(entries.begin(), entries.end());
     return request;
@@ -492,7 +492,7 @@ void TestStepsHelper::writtenOut()
     QFETCH(QList<double>, entries);
     QFETCH(QString, text);
 
-    const ExactRequest request = Request(entries);
+    const ViewRequest request = Request(entries);
     QCOMPARE(steps_reference::Eliminate(request.order, request.entered).text, text);
     QCOMPARE(StepsWhole(entries), text);
 }
@@ -523,7 +523,7 @@ void TestStepsHelper::againstReference()
 {
     QFETCH(QList<double>, entries);
 
-    const ExactRequest request = Request(entries);
+    const ViewRequest request = Request(entries);
     const steps_reference::Result reference = steps_reference::Eliminate(request.order, request.entered);
     StepsText text(request);
     QVERIFY(RunSteps(text));

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "exact/exact_request.h"
-#include "exact/helper_protocol.h"
-#include "exact/steps_text.h"
+#include "view_texts/helper_protocol.h"
+#include "view_texts/steps_text.h"
+#include "view_texts/view_request.h"
 
 namespace {
 
 enum class Outcome { Whole, Partial, Malformed };
 
-ExactRequest Request(const QList<double> &entries)
+ViewRequest Request(const QList<double> &entries)
 {
-    ExactRequest request;
+    ViewRequest request;
     request.order = static_cast<int>(std::lround(std::sqrt(static_cast<double>(entries.size()))));
     request.entered.assign(entries.begin(), entries.end());
     return request;

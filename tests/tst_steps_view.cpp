@@ -22,11 +22,11 @@
 
 #include <algorithm>
 
-#include "exact/exact_view.h"
-#include "exact/steps_view.h"
 #include "platform/stand_in_fonts.h"
 #include "support/child_processes.h"
 #include "support/view_parts.h"
+#include "views/exact_view.h"
+#include "views/steps_view.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ void TestStepsView::progressCountsColumns()
     QList<int> counts;
     bool barAgrees = true;
     // After the view's own slot, which moves the bar.
-    connect(&view.run(), &ExactRun::progressed, this, [&](int done, int expected) {
+    connect(&view.run(), &HelperRun::progressed, this, [&](int done, int expected) {
         barAgrees = barAgrees && expected == 5
                     && (done == 0 ? bar->maximum() == 0 : bar->maximum() == 5 && bar->value() == done);
         counts << done;

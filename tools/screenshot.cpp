@@ -9,11 +9,11 @@
 
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
-#include "exact/exact_text.h"
-#include "exact/exact_view.h"
-#include "exact/steps_text.h"
-#include "exact/steps_view.h"
 #include "text/decimal_separator.h"
+#include "view_texts/exact_text.h"
+#include "view_texts/steps_text.h"
+#include "views/exact_view.h"
+#include "views/steps_view.h"
 
 int main(int argc, char *argv[])
 {

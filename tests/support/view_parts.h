@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "exact/exact_view.h"
+#include "views/exact_view.h"
 
 // "copy", "latex", "close" or "cancel".
 inline QPushButton *Button(const AnswerView &view, const char *name)

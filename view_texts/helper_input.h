@@ -1,0 +1,10 @@
+// The exact helper's input for a request.
+#pragma once
+
+#include <QByteArray>
+
+#include "view_texts/view_request.h"
+
+// The order and the entered matrix, one row a line, as helper_protocol.h
+// says: the integers that the doubles hold exactly.
+QByteArray HelperInput(const ViewRequest &request);

@@ -1,0 +1,360 @@
+#include "view_texts/steps_text.h"
+
+#include <QStringList>
+
+#include "view_texts/answer_numbers.h"
+#include "view_texts/helper_input.h"
+#include "view_texts/helper_protocol.h"
+#include "view_texts/large_elements.h"
+#include "view_texts/matrix_layout.h"
+
+namespace {
+
+// 1/x from the digits of x, a number in lowest terms that is not 0:
+// "-83/4" gives "-4/83", and "-4" gives "-1/4".
+QString Reciprocal(const QString &number)
+{
+    const bool negative = number.startsWith(QLatin1Char('-'));
+    const QStringView digits = QStringView(number).sliced(negative ? 1 : 0);
+    const qsizetype slash = digits.indexOf(QLatin1Char('/'));
+    const QStringView p = slash < 0 ? digits : digits.first(slash);
+    const QStringView q = slash < 0 ? QStringView(u"1") : digits.sliced(slash + 1);
+    QString reciprocal = negative ? QStringLiteral("-") : QString();
+    reciprocal += q;
+    if (p != u"1") {
+        reciprocal += QLatin1Char('/');
+        reciprocal += p;
+    }
+    return reciprocal;
+}
+
+QString RowName(int row)
+{
+    return QStringLiteral("w%1").arg(row);
+}
+
+// An operation's line, without its line feed.
+QString OperationLine(const StepsText::Operation &operation)
+{
+    using Kind = StepsText::Operation::Kind;
+    const QString row = RowName(operation.row);
+    // "C · ", left out for a C of 1.
+    const QString times = operation.multiplier == u"1"
+                              ? QString()
+                              : StepsText::Multiplier(operation.multiplier) + QStringLiteral(" · ");
+    switch (operation.kind) {
+    case Kind::Swap:
+        return row + QStringLiteral(" ↔ ") + RowName(operation.other);
+    case Kind::Scale:
+        return row + QStringLiteral(" ← ") + times + row;
+    case Kind::Subtract:
+        return row + QStringLiteral(" ← ") + row + QStringLiteral(" - ") + times + RowName(operation.other);
+    case Kind::Add:
+        return row + QStringLiteral(" ← ") + row + QStringLiteral(" + ") + times + RowName(operation.other);
+    }
+    return QString();
+}
+
+} // namespace
+
+StepsText::StepsText(const ViewRequest &request)
+    : order_(request.order)
+{
+    const int n = order_;
+    Q_ASSERT(n >= 1 && n <= helper_protocol::MaxHelperOrder);
+    Q_ASSERT(request.entered.size() == static_cast<std::size_t>(n * n));
+
+    if (n > helper_protocol::MaxStepsOrder) {
+        text_ = QStringLiteral("Kroki eliminacji są pokazywane dla macierzy stopnia najwyżej %1; ta macierz ma "
+                               "stopień %2.\n")
+                    .arg(helper_protocol::MaxStepsOrder)
+                    .arg(n);
+        complete_ = true;
+        return;
+    }
+    input_ = QByteArray(helper_protocol::StepsMode.data(), static_cast<qsizetype>(helper_protocol::StepsMode.size()))
+             + '\n' + ::HelperInput(request);
+    reader_.emplace(n, request.entered, static_cast<StepsSink &>(*this));
+
+    start_.rows = n;
+    start_.columns = 2 * n;
+    start_.left = n;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            QString element;
+            AppendExactInteger(element, request.entered[static_cast<std::size_t>(i * n + j)]);
+            start_.elements.push_back(element);
+        }
+        for (int j = 0; j < n; ++j)
+            start_.elements.push_back(i == j ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    text_ = QStringLiteral("Eliminacja Gaussa-Jordana: w każdej kolumnie elementem głównym jest pierwszy element "
+                           "różny od zera na przekątnej lub pod nią.\n");
+    text_ += QStringLiteral("\nMacierz [A | I] stopnia %1:\n").arg(n);
+    AppendMatrix(start_);
+    AppendLargeElementsParagraph(text_, request.entered);
+}
+
+bool StepsText::Take(QByteArrayView bytes)
+{
+    if (!reader_)
+        return bytes.isEmpty();
+    return reader_->Take(bytes) != StepsReader::State::Malformed;
+}
+
+QString StepsText::Multiplier(const QString &number)
+{
+    if (number.startsWith(QLatin1Char('-')) || number.contains(QLatin1Char('/')))
+        return QLatin1Char('(') + number + QLatin1Char(')');
+    return number;
+}
+
+void StepsText::Pivot(int column, int row)
+{
+    const int k = column;
+    if (row == 0) {
+        columns_.push_back(Column());
+        text_ += QStringLiteral("\nKolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej "
+                                "wyznacznik wynosi 0) i nie ma odwrotnej.\n")
+                     .arg(k);
+        return;
+    }
+
+    // The operations follow from the matrix before them.
+    const Matrix &before = columns_.empty() ? start_ : columns_.back().matrix;
+    Column step;
+    step.pivotRow = row;
+    step.pivot = before.at(row, k);
+    if (row != k) {
+        step.operations.push_back({Operation::Kind::Swap, k, row, QString()});
+        ++swaps_;
+    }
+    if (step.pivot != u"1")
+        step.operations.push_back({Operation::Kind::Scale, k, k, Reciprocal(step.pivot)});
+    for (int i = 1; i <= order_; ++i) {
+        // Row i's element in column k after the swap.
+        const int from = i == k ? row : i == row ? k : i;
+        const QString &f = before.at(from, k);
+        if (i == k || f == u"0")
+            continue;
+        if (f.startsWith(QLatin1Char('-')))
+            step.operations.push_back({Operation::Kind::Add, i, k, f.sliced(1)});
+        else
+            step.operations.push_back({Operation::Kind::Subtract, i, k, f});
+    }
+    step.matrix.rows = order_;
+    step.matrix.columns = 2 * order_;
+    step.matrix.left = order_;
+    step.matrix.elements.reserve(static_cast<std::size_t>(2 * order_ * order_));
+
+    if (step.operations.empty()) {
+        text_ += QStringLiteral("\nKolumna %1, element główny 1 w wierszu %1: bez zmian.\n").arg(k);
+    } else {
+        text_ += QStringLiteral("\nKolumna %1, element główny %2 w wierszu %3:\n").arg(k).arg(step.pivot).arg(row);
+        for (const Operation &operation : step.operations)
+            text_ += OperationLine(operation) + QLatin1Char('\n');
+    }
+    columns_.push_back(std::move(step));
+}
+
+void StepsText::Step(int, int index, const ExactNumber &element)
+{
+    Column &step = columns_.back();
+    QString text;
+    AppendExactNumber(text, element);
+    step.matrix.elements.push_back(std::move(text));
+    // A column with no operation leaves the matrix as it was, and writes it
+    // no more.
+    if (!step.operations.empty())
+        AppendElement(step.matrix, index);
+}
+
+void StepsText::Determinant(const ExactNumber &det)
+{
+    AppendExactNumber(det_, det);
+    const Matrix &last = columns_.back().matrix;
+    inverse_.rows = order_;
+    inverse_.columns = order_;
+    for (int i = 1; i <= order_; ++i) {
+        for (int j = 1; j <= order_; ++j)
+            inverse_.elements.push_back(last.at(i, order_ + j));
+    }
+    text_ += QStringLiteral("\nPo lewej stronie stoi macierz jednostkowa, więc po prawej jest macierz odwrotna:\n");
+    AppendMatrix(inverse_);
+
+    QStringList factors;
+    if (swaps_ > 0)
+        factors << QStringLiteral("(-1)^%1").arg(swaps_);
+    for (const Column &step : columns_)
+        factors << Multiplier(step.pivot);
+    text_ += QLatin1StringView("\nWyznacznik: ");
+    if (factors.size() > 1)
+        text_ += factors.join(QStringLiteral(" · ")) + QLatin1StringView(" = ");
+    text_ += det_;
+    text_ += QLatin1Char('\n');
+}
+
+void StepsText::End()
+{
+    complete_ = true;
+}
+
+void StepsText::AppendMatrix(const Matrix &matrix)
+{
+    for (int index = 0; index < matrix.rows * matrix.columns; ++index)
+        AppendElement(matrix, index);
+}
+
+void StepsText::AppendElement(const Matrix &matrix, int index)
+{
+    const int column = index % matrix.columns;
+    if (index == 0)
+        rows_.push_back({text_.size(), text_.size()});
+    if (column > 0)
+        text_ += column == matrix.left ? QLatin1StringView(" | ") : QLatin1StringView(", ");
+    text_ += matrix.elements[static_cast<std::size_t>(index)];
+    if (column == matrix.columns - 1) {
+        text_ += QLatin1Char('\n');
+        rows_.back().end = text_.size();
+    }
+}
+
+std::vector<const StepsText::Matrix *> StepsText::MatricesInText() const
+{
+    // In the order in which the text writes them: [A | I], each column's
+    // matrix after its operations, the inverse.
+    std::vector<const Matrix *> matrices{&start_};
+    for (const Column &step : columns_) {
+        if (step.pivotRow != 0 && !step.operations.empty())
+            matrices.push_back(&step.matrix);
+    }
+    if (inverse_.rows > 0)
+        matrices.push_back(&inverse_);
+    Q_ASSERT(matrices.size() == rows_.size());
+    return matrices;
+}
+
+QString StepsText::shown() const
+{
+    if (!reader_)
+        return text_;
+    // Each matrix aligned in its columns; the rest of the text as it is.
+    const std::vector<const Matrix *> matrices = MatricesInText();
+    std::vector<ElementMatrix> views;
+    std::vector<std::vector<qsizetype>> widths;
+    qsizetype length = text_.size();
+    for (std::size_t m = 0; m < matrices.size(); ++m) {
+        views.push_back(ElementView(*matrices[m]));
+        widths.push_back(ColumnWidths(views.back()));
+        length += AlignedRowsLength(widths.back(), matrices[m]->rows, matrices[m]->left)
+                  - (rows_[m].end - rows_[m].begin);
+    }
+    // A long text shows each long matrix, as aligned, by its length.
+    const bool shortForm = length > LongText;
+    QString text;
+    text.reserve(shortForm ? LongText : length);
+    qsizetype from = 0;
+    for (std::size_t m = 0; m < matrices.size(); ++m) {
+        text += QStringView(text_).sliced(from, rows_[m].begin - from);
+        const qsizetype aligned = AlignedRowsLength(widths[m], matrices[m]->rows, matrices[m]->left);
+        if (shortForm && aligned > LongRows)
+            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned);
+        else
+            AppendAlignedRows(text, views[m], widths[m]);
+        from = rows_[m].end;
+    }
+    text += QStringView(text_).sliced(from);
+    return text;
+}
+
+QString StepsText::latex() const
+{
+    if (!reader_)
+        return text_;
+    QString latex;
+    const auto display = [&](const Matrix &matrix) {
+        latex += QLatin1StringView("\\[\n");
+        AppendLatexMatrix(latex, ElementView(matrix));
+        latex += QLatin1StringView("\n\\]\n");
+    };
+    // A multiplier or a factor as the text writes it: bare when a positive
+    // integer, in parentheses otherwise.
+    const auto factor = [&](const QString &number) {
+        if (Multiplier(number) == number)
+            AppendLatexNumber(latex, number);
+        else
+            AppendLatexParenthesized(latex, number);
+    };
+    const auto row = [&](int k) { latex += QStringLiteral("w_{%1}").arg(k); };
+
+    display(start_);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const Column &step = columns_[c];
+        const int k = static_cast<int>(c) + 1;
+        if (step.pivotRow == 0) {
+            latex += QStringLiteral("Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa "
+                                    "(jej wyznacznik wynosi 0) i nie ma odwrotnej.\n")
+                         .arg(k);
+            return latex;
+        }
+        latex += QStringLiteral("Kolumna %1: ").arg(k);
+        if (step.operations.empty()) {
+            latex += QLatin1StringView("bez zmian.\n");
+            continue;
+        }
+        for (std::size_t o = 0; o < step.operations.size(); ++o) {
+            const Operation &operation = step.operations[o];
+            latex += QLatin1StringView(o == 0 ? "$" : ", $");
+            row(operation.row);
+            if (operation.kind == Operation::Kind::Swap) {
+                latex += QLatin1StringView(" \\leftrightarrow ");
+                row(operation.other);
+            } else {
+                latex += QLatin1StringView(" \\leftarrow ");
+                if (operation.kind != Operation::Kind::Scale) {
+                    row(operation.row);
+                    latex += QLatin1StringView(operation.kind == Operation::Kind::Add ? " + " : " - ");
+                }
+                if (operation.multiplier != u"1") {
+                    factor(operation.multiplier);
+                    latex += QLatin1StringView(" \\cdot ");
+                }
+                row(operation.kind == Operation::Kind::Scale ? operation.row : operation.other);
+            }
+            latex += QLatin1Char('$');
+        }
+        latex += QLatin1StringView(".\n");
+        display(step.matrix);
+    }
+
+    // The inverse and the determinant, the product of the pivots and of
+    // (-1) for each swap.
+    latex += QLatin1StringView("\\[\nA^{-1} = ");
+    AppendLatexMatrix(latex, ElementView(inverse_));
+    latex += QLatin1StringView(", \\qquad \\det A = ");
+    if (order_ > 1 || swaps_ > 0) {
+        if (swaps_ > 0)
+            latex += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (c > 0)
+                latex += QLatin1StringView(" \\cdot ");
+            factor(columns_[c].pivot);
+        }
+        latex += QLatin1StringView(" = ");
+    }
+    AppendLatexNumber(latex, det_);
+    latex += QLatin1StringView("\n\\]\n");
+    return latex;
+}
+
+ElementMatrix StepsText::ElementView(const Matrix &matrix)
+{
+    ElementMatrix view;
+    view.columns = matrix.columns;
+    view.left = matrix.left;
+    view.elements.reserve(matrix.elements.size());
+    for (const QString &element : matrix.elements)
+        view.elements.push_back(element);
+    return view;
+}

@@ -1,0 +1,14 @@
+#include "views/steps_view.h"
+
+#include "views/exact_view.h"
+
+QString StepsViewTitle()
+{
+    return QStringLiteral("Kroki eliminacji Gaussa-Jordana");
+}
+
+void ShowStepsView(QWidget *owner, AnswerText &text, const ExactHelperSearch &helper)
+{
+    AnswerView view(owner, StepsViewTitle(), text, helper);
+    view.exec();
+}
