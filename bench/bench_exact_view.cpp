@@ -29,6 +29,7 @@
 #include "matrix/workspace.h"
 #include "text/decimal_separator.h"
 #include "view_texts/exact_text.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 
 namespace {

@@ -18,6 +18,7 @@
 
 #include "view_texts/answer_text.h"
 #include "view_texts/view_request.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 
 namespace view_bench {

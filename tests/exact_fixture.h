@@ -14,6 +14,7 @@
 #include "text/decimal_separator.h"
 #include "view_texts/exact_text.h"
 #include "view_texts/view_request.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 #include "views/helper_run.h"
 

@@ -33,6 +33,7 @@
 #include "support/child_processes.h"
 #include "support/expected_texts.h"
 #include "support/view_parts.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 #include "views/helper_path.h"
 

@@ -27,6 +27,7 @@
 #include "platform/toolkit_translation.h"
 #include "support/expected_texts.h"
 #include "support/window_fixture.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 
 namespace {

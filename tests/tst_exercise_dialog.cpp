@@ -29,6 +29,7 @@
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
 #include "support/window_fixture.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 
 Q_DECLARE_METATYPE(ExerciseBounds)

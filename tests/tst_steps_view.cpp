@@ -25,6 +25,7 @@
 #include "platform/stand_in_fonts.h"
 #include "support/child_processes.h"
 #include "support/view_parts.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 #include "views/steps_view.h"
 

@@ -12,6 +12,7 @@
 #include "text/decimal_separator.h"
 #include "view_texts/exact_text.h"
 #include "view_texts/steps_text.h"
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 #include "views/steps_view.h"
 

@@ -1,6 +1,6 @@
 #include "views/steps_view.h"
 
-#include "views/exact_view.h"
+#include "views/answer_view.h"
 
 QString StepsViewTitle()
 {

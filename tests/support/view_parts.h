@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "views/answer_view.h"
 #include "views/exact_view.h"
 
 // "copy", "latex", "close" or "cancel".
