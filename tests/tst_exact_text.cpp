@@ -16,6 +16,7 @@
 #include "view_texts/exact_verdict.h"
 #include "view_texts/helper_input.h"
 #include "view_texts/helper_protocol.h"
+#include "view_texts/shown_text.h"
 
 using Inversion = ViewRequest::Inversion;
 Q_DECLARE_METATYPE(Inversion)
@@ -711,11 +712,12 @@ void TestExactText::progressSteps()
     QCOMPARE(text.elementsRead(), 2);
 }
 
-// The short form, at the limits of its two thresholds, which apply to the
-// text as shown, aligned: a shown text longer than LongText shows a matrix
-// whose aligned rows take more than LongRows characters as their count
-// alone. Aligned rows all have one length, so a matrix's rows take a
-// multiple of 50 characters, and these texts an odd number.
+// The exact view's short form, whole, about the limits of its two
+// thresholds (shown_text.h), which apply to the text as shown, aligned: a
+// shown text longer than LongText shows a matrix whose aligned rows take
+// more than LongRows characters as their count alone. Aligned rows all have
+// one length, so a matrix's rows take a multiple of 50 characters, and
+// these texts an odd number.
 void TestExactText::shortForm_data()
 {
     QTest::addColumn<QString>("det");
@@ -724,12 +726,12 @@ void TestExactText::shortForm_data()
     QTest::addColumn<bool>("inverseShort");
     QTest::addColumn<bool>("adjugateShort");
 
-    constexpr qsizetype LongText = ExactText::LongText;
+    constexpr qsizetype LongText = shown_text::LongText;
     // Rows of 2,001 characters: 49 ", ", a line feed and 1,902 of elements.
     const QStringList pastRows = EvenColumns(1902, false);
-    QCOMPARE(AlignedRows(pastRows).size(), ExactText::LongRows + 50);
+    QCOMPARE(AlignedRows(pastRows).size(), shown_text::LongRows + 50);
     const QStringList atRows = EvenColumns(1901, false);
-    QCOMPARE(AlignedRows(atRows).size(), ExactText::LongRows);
+    QCOMPARE(AlignedRows(atRows).size(), shown_text::LongRows);
     const QString det24 = '-' + QString(24, u'3');
     const QString det25 = '-' + QString(25, u'3');
     QTest::newRow("text one below the limit") << det24 << pastRows << LongText - 1 << false << false;

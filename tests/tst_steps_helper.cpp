@@ -15,6 +15,7 @@
 #include "steps_reference.h"
 #include "support/latex_compile.h"
 #include "view_texts/helper_protocol.h"
+#include "view_texts/shown_text.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
 
@@ -238,7 +239,7 @@ QString ShownOf(const QString &whole)
         qsizetype rows = 0;
         for (const QString &line : blocks[b])
             rows += line.size() + 1;
-        if (rowBlocks[b] && length > StepsText::LongText && rows > StepsText::LongRows)
+        if (rowBlocks[b] && length > shown_text::LongText && rows > shown_text::LongRows)
             shown += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(rows);
         else
             shown += blocks[b].join('\n') + '\n';
@@ -603,7 +604,7 @@ void TestStepsHelper::longTextShownShort()
                               random.bounded(972));
     StepsText text(Request(entries));
     QVERIFY(RunSteps(text));
-    QVERIFY(text.whole().size() > StepsText::LongText);
+    QVERIFY(text.whole().size() > shown_text::LongText);
 
     const QString expected = ShownOf(text.whole());
     QVERIFY(expected.contains(QStringLiteral("(liczba znaków: ")));

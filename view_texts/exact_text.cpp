@@ -33,9 +33,7 @@ ExactText::ExactText(const ViewRequest &request, QChar separator)
         for (int j = 0; j < n; ++j) {
             if (j > 0)
                 text_ += QLatin1StringView(", ");
-            const qsizetype begin = text_.size();
             AppendExactInteger(text_, request.entered[static_cast<std::size_t>(i * n + j)]);
-            Widen(rows_[0], j, begin);
         }
         text_ += QLatin1Char('\n');
     }
@@ -118,21 +116,11 @@ void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
         rows.begin = text_.size();
     if (column > 0)
         text_ += QLatin1StringView(", ");
-    const qsizetype begin = text_.size();
     AppendExactNumber(text_, element);
-    Widen(rows, column, begin);
     if (column == order_ - 1) {
         text_ += QLatin1Char('\n');
         rows.end = text_.size();
     }
-}
-
-void ExactText::Widen(Rows &rows, int column, qsizetype begin)
-{
-    if (rows.widths.empty())
-        rows.widths.assign(static_cast<std::size_t>(order_), 0);
-    qsizetype &width = rows.widths[static_cast<std::size_t>(column)];
-    width = std::max(width, text_.size() - begin);
 }
 
 QStringView ExactText::RowsText(const Rows &rows) const
@@ -144,33 +132,12 @@ QString ExactText::shown() const
 {
     // Up to the verdict's paragraph, once the answer has ended.
     const qsizetype end = verdictAt_ < 0 ? text_.size() : verdictAt_;
-    // The aligned rows' lengths follow from the widths alone: the short form
-    // of a long text pads no row that it does not show.
-    std::array<qsizetype, 3> aligned{};
-    qsizetype length = end;
-    for (std::size_t k = 0; k < rows_.size(); ++k) {
-        aligned[k] = AlignedRowsLength(rows_[k].widths, order_, 0);
-        length += aligned[k] - (rows_[k].end - rows_[k].begin);
+    std::vector<Rows> matrices;
+    for (const Rows &rows : rows_) {
+        if (rows.end > rows.begin)
+            matrices.push_back(rows);
     }
-    const bool shortForm = length > LongText;
-
-    QString text;
-    if (!shortForm)
-        text.reserve(length);
-    qsizetype from = 0;
-    for (std::size_t k = 0; k < rows_.size(); ++k) {
-        const Rows &rows = rows_[k];
-        if (rows.widths.empty())
-            continue;
-        text += QStringView(text_).sliced(from, rows.begin - from);
-        if (shortForm && aligned[k] > LongRows)
-            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned[k]);
-        else
-            AppendAlignedRows(text, ReadPlainRows(RowsText(rows)), rows.widths);
-        from = rows.end;
-    }
-    text += QStringView(text_).sliced(from, end - from);
-    return text;
+    return shown_text::Shown(QStringView(text_).first(end), matrices);
 }
 
 QString ExactText::latex() const

@@ -220,52 +220,11 @@ void StepsText::AppendElement(const Matrix &matrix, int index)
     }
 }
 
-std::vector<const StepsText::Matrix *> StepsText::MatricesInText() const
-{
-    // In the order in which the text writes them: [A | I], each column's
-    // matrix after its operations, the inverse.
-    std::vector<const Matrix *> matrices{&start_};
-    for (const Column &step : columns_) {
-        if (step.pivotRow != 0 && !step.operations.empty())
-            matrices.push_back(&step.matrix);
-    }
-    if (inverse_.rows > 0)
-        matrices.push_back(&inverse_);
-    Q_ASSERT(matrices.size() == rows_.size());
-    return matrices;
-}
-
 QString StepsText::shown() const
 {
     if (!reader_)
         return text_;
-    // Each matrix aligned in its columns; the rest of the text as it is.
-    const std::vector<const Matrix *> matrices = MatricesInText();
-    std::vector<ElementMatrix> views;
-    std::vector<std::vector<qsizetype>> widths;
-    qsizetype length = text_.size();
-    for (std::size_t m = 0; m < matrices.size(); ++m) {
-        views.push_back(ElementView(*matrices[m]));
-        widths.push_back(ColumnWidths(views.back()));
-        length += AlignedRowsLength(widths.back(), matrices[m]->rows, matrices[m]->left)
-                  - (rows_[m].end - rows_[m].begin);
-    }
-    // A long text shows each long matrix, as aligned, by its length.
-    const bool shortForm = length > LongText;
-    QString text;
-    text.reserve(shortForm ? LongText : length);
-    qsizetype from = 0;
-    for (std::size_t m = 0; m < matrices.size(); ++m) {
-        text += QStringView(text_).sliced(from, rows_[m].begin - from);
-        const qsizetype aligned = AlignedRowsLength(widths[m], matrices[m]->rows, matrices[m]->left);
-        if (shortForm && aligned > LongRows)
-            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned);
-        else
-            AppendAlignedRows(text, views[m], widths[m]);
-        from = rows_[m].end;
-    }
-    text += QStringView(text_).sliced(from);
-    return text;
+    return shown_text::Shown(text_, rows_);
 }
 
 QString StepsText::latex() const
