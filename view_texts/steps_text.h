@@ -117,6 +117,13 @@ private:
 
     static ElementMatrix ElementView(const Matrix &matrix);
 
+    // The LaTeX fragment's parts: a matrix in a display; column k's line,
+    // and its matrix when it has operations; the last display, the inverse
+    // and the determinant's factors.
+    static void AppendLatexDisplay(QString &latex, const Matrix &matrix);
+    void AppendLatexColumn(QString &latex, int k) const;
+    void AppendLatexEnd(QString &latex) const;
+
     void AppendMatrix(const Matrix &matrix);
     void AppendElement(const Matrix &matrix, int index);
 
