@@ -467,6 +467,7 @@ void TestExactText::example1()
 // The LaTeX fragment for each kind of determinant: d < -1 (Example 1, with
 // its verdict, which the fragment leaves out), d > 1, d = 1 and d = -1 (no
 // adjugate), d = 0; and an element of 2^53, whose sentence it leaves out too.
+// Only a display whose array holds a fraction opens its rows up.
 void TestExactText::latex_data()
 {
     QTest::addColumn<QList<double>>("entries");
@@ -483,6 +484,7 @@ void TestExactText::latex_data()
                                   "\\end{array}\\right), \\qquad \\det A = -83\n"
                                   "\\]\n"
                                   "\\[\n"
+                                  "\\renewcommand{\\arraystretch}{1.5}\n"
                                   "A^{-1} = \\left(\\begin{array}{rrr}\n"
                                   "\\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
                                   "\\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
@@ -507,6 +509,7 @@ void TestExactText::latex_data()
                                       "\\end{array}\\right), \\qquad \\det A = 6\n"
                                       "\\]\n"
                                       "\\[\n"
+                                      "\\renewcommand{\\arraystretch}{1.5}\n"
                                       "A^{-1} = \\left(\\begin{array}{rr}\n"
                                       "\\frac{1}{2} & 0 \\\\\n"
                                       "0 & \\frac{1}{3}\n"
@@ -568,6 +571,7 @@ void TestExactText::latex_data()
                                       "\\end{array}\\right), \\qquad \\det A = -9007199254740992\n"
                                       "\\]\n"
                                       "\\[\n"
+                                      "\\renewcommand{\\arraystretch}{1.5}\n"
                                       "A^{-1} = \\left(\\begin{array}{r}\n"
                                       "-\\frac{1}{9007199254740992}\n"
                                       "\\end{array}\\right)\n"

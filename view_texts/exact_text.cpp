@@ -145,21 +145,14 @@ QString ExactText::latex() const
     QString latex;
     // Each element grows by at most " & " for ", " and \frac{}{} for "/".
     latex.reserve(text_.size() + 9 * 3 * qsizetype(order_) * order_ + 256);
-    const auto matrix = [&](const Rows &rows) { AppendLatexMatrix(latex, ReadPlainRows(RowsText(rows))); };
+    const auto matrix = [&](const Rows &rows) { return ReadPlainRows(RowsText(rows)); };
 
-    latex += QLatin1StringView("\\[\nA = ");
-    matrix(rows_[0]);
-    latex += QLatin1StringView(", \\qquad \\det A = ");
-    latex += det_;
-    latex += QLatin1StringView("\n\\]\n");
+    AppendLatexDisplay(latex, u"A = ", matrix(rows_[0]), QStringLiteral(", \\qquad \\det A = ") + det_);
     if (singular_) {
-        latex += QLatin1StringView("Macierz jest osobliwa i nie ma odwrotnej.\n");
+        AppendLatexTextLine(latex, u"Macierz jest osobliwa i nie ma odwrotnej.");
         return latex;
     }
-
-    latex += QLatin1StringView("\\[\nA^{-1} = ");
-    matrix(rows_[1]);
-    latex += QLatin1StringView("\n\\]\n");
+    AppendLatexDisplay(latex, u"A^{-1} = ", matrix(rows_[1]), {});
 
     // When |d| = 1 the adjugate is the inverse or its negative.
     if (det_ == QLatin1StringView("1") || det_ == QLatin1StringView("-1"))
@@ -167,11 +160,10 @@ QString ExactText::latex() const
     const bool negative = det_.startsWith(QLatin1Char('-'));
     QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
     factor += QStringView(det_).sliced(negative ? 1 : 0);
-    latex += QLatin1StringView("\\[\nA^{-1} = ");
-    AppendLatexNumber(latex, factor);
-    latex += QLatin1Char(' ');
-    matrix(rows_[2]);
-    latex += QLatin1StringView("\n\\]\n");
+    QString before = QStringLiteral("A^{-1} = ");
+    AppendLatexNumber(before, factor);
+    before += QLatin1Char(' ');
+    AppendLatexDisplay(latex, before, matrix(rows_[2]), {});
     return latex;
 }
 

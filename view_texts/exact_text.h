@@ -71,8 +71,9 @@ public:
     // when |d| > 1, the inverse as the adjugate times \frac{1}{d} (or
     // -\frac{1}{|d|}), each in a display of its own; when d = 0, the first
     // display and the line "Macierz jest osobliwa i nie ma odwrotnej.". The
-    // matrices and numbers as matrix_layout.h writes them; neither the 2^53
-    // sentence nor the verdict.
+    // displays, matrices and numbers as matrix_layout.h writes them (a
+    // display of fractions opens its rows up); neither the 2^53 sentence nor
+    // the verdict.
     QString latex() const override;
 
     // The verdict line without its line feed, which ends whole() after an

@@ -272,7 +272,7 @@ QString StepsText::latex() const
     if (!reader_)
         return text_;
     QString latex;
-    AppendLatexDisplay(latex, start_);
+    AppendLatexDisplay(latex, {}, ElementView(start_), {});
     for (std::size_t c = 0; c < columns_.size(); ++c)
         AppendLatexColumn(latex, static_cast<int>(c) + 1);
     if (columns_.empty() || columns_.back().pivotRow != 0)
@@ -280,53 +280,47 @@ QString StepsText::latex() const
     return latex;
 }
 
-void StepsText::AppendLatexDisplay(QString &latex, const Matrix &matrix)
-{
-    latex += QLatin1StringView("\\[\n");
-    AppendLatexMatrix(latex, ElementView(matrix));
-    latex += QLatin1StringView("\n\\]\n");
-}
-
 void StepsText::AppendLatexColumn(QString &latex, int k) const
 {
     const Column &step = columns_[static_cast<std::size_t>(k - 1)];
     if (step.pivotRow == 0) {
-        latex += SingularSentence(k) + QLatin1Char('\n');
+        AppendLatexTextLine(latex, SingularSentence(k));
         return;
     }
-    latex += QStringLiteral("Kolumna %1: ").arg(k);
+    QString line = QStringLiteral("Kolumna %1: ").arg(k);
     if (step.operations.empty()) {
-        latex += QLatin1StringView("bez zmian.\n");
+        line += QLatin1StringView("bez zmian.");
+        AppendLatexTextLine(latex, line);
         return;
     }
+    // An operation in a box: the line may break between two, not in one.
     for (std::size_t o = 0; o < step.operations.size(); ++o) {
-        latex += QLatin1StringView(o == 0 ? "$" : ", $");
-        AppendLatexOperation(latex, step.operations[o]);
-        latex += QLatin1Char('$');
+        line += QLatin1StringView(o == 0 ? "\\mbox{$" : ", \\mbox{$");
+        AppendLatexOperation(line, step.operations[o]);
+        line += QLatin1StringView("$}");
     }
-    latex += QLatin1StringView(".\n");
-    AppendLatexDisplay(latex, step.matrix);
+    line += QLatin1Char('.');
+    AppendLatexTextLine(latex, line);
+    AppendLatexDisplay(latex, {}, ElementView(step.matrix), {});
 }
 
 void StepsText::AppendLatexEnd(QString &latex) const
 {
     // The inverse and the determinant, the product of the pivots and of
     // (-1) for each swap.
-    latex += QLatin1StringView("\\[\nA^{-1} = ");
-    AppendLatexMatrix(latex, ElementView(inverse_));
-    latex += QLatin1StringView(", \\qquad \\det A = ");
+    QString det = QStringLiteral(", \\qquad \\det A = ");
     if (order_ > 1 || swaps_ > 0) {
         if (swaps_ > 0)
-            latex += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
+            det += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (c > 0)
-                latex += QLatin1StringView(" \\cdot ");
-            AppendLatexFactor(latex, columns_[c].pivot);
+                det += QLatin1StringView(" \\cdot ");
+            AppendLatexFactor(det, columns_[c].pivot);
         }
-        latex += QLatin1StringView(" = ");
+        det += QLatin1StringView(" = ");
     }
-    AppendLatexNumber(latex, det_);
-    latex += QLatin1StringView("\n\\]\n");
+    AppendLatexNumber(det, det_);
+    AppendLatexDisplay(latex, u"A^{-1} = ", ElementView(inverse_), det);
 }
 
 ElementMatrix StepsText::ElementView(const Matrix &matrix)

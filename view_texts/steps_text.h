@@ -87,9 +87,10 @@ public:
     // form when that is long (shown_text.h).
     QString shown() const override;
     QString verdict() const override { return QString(); }
-    // The LaTeX fragment: [A | I], each column's operations and matrix, the
-    // inverse with the determinant's factors; the one sentence above
-    // MaxStepsOrder.
+    // The LaTeX fragment: [A | I], each column's line of operations, each
+    // in \mbox{$…$}, and its matrix, the inverse with the determinant's
+    // factors (matrix_layout.h: the displays and the lines between them);
+    // the one sentence above MaxStepsOrder.
     QString latex() const override;
 
     // The order, and whether it is above MaxStepsOrder (the one sentence).
@@ -117,10 +118,9 @@ private:
 
     static ElementMatrix ElementView(const Matrix &matrix);
 
-    // The LaTeX fragment's parts: a matrix in a display; column k's line,
-    // and its matrix when it has operations; the last display, the inverse
-    // and the determinant's factors.
-    static void AppendLatexDisplay(QString &latex, const Matrix &matrix);
+    // The LaTeX fragment's parts after [A | I]: column k's line, and its
+    // matrix when it has operations; the last display, the inverse and the
+    // determinant's factors.
     void AppendLatexColumn(QString &latex, int k) const;
     void AppendLatexEnd(QString &latex) const;
 
