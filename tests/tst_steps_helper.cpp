@@ -4,72 +4,21 @@
 // product of its determinant's factors against the exact view's
 // determinant, both from the helper's exact answer. And the helper's
 // refusal of the orders it does not take.
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
+#include "steps_fixture.h"
 #include "steps_reference.h"
-#include "support/latex_compile.h"
 #include "view_texts/helper_protocol.h"
 #include "view_texts/shown_text.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
 
+using namespace steps_fixture;
+
 namespace {
-
-QString HelperPath()
-{
-    return QStringLiteral(EXACT_HELPER);
-}
-
-struct Output {
-    bool ok = false; // ended normally with status 0
-    QByteArray text;
-};
-
-Output RunHelper(const QByteArray &input, int expectedStatus = 0)
-{
-    QProcess helper;
-    helper.start(HelperPath(), QStringList());
-    helper.write(input);
-    helper.closeWriteChannel();
-    Output output;
-    output.ok = helper.waitForFinished(60'000) && helper.exitStatus() == QProcess::NormalExit
-                && helper.exitCode() == expectedStatus;
-    output.text = helper.readAllStandardOutput();
-    return output;
-}
-
-ViewRequest Request(const QList<double> &entries)
-{
-    ViewRequest request;
-    request.order = static_cast<int>(std::lround(std::sqrt(static_cast<double>(entries.size()))));
-    request.entered.assign(entries.begin(), entries.end());
-    return request;
-}
-
-// The helper's steps answer read into `text` in pieces of an odd size, as
-// the pipe might cut it. False when the helper or the reading failed.
-bool RunSteps(StepsText &text)
-{
-    // Above the largest order the text is whole from the start.
-    if (text.HelperInput().isEmpty())
-        return text.complete();
-    const Output output = RunHelper(text.HelperInput());
-    if (!output.ok)
-        return false;
-    for (qsizetype at = 0; at < output.text.size(); at += 1021) {
-        if (!text.Take(QByteArrayView(output.text).sliced(at, std::min<qsizetype>(1021, output.text.size() - at))))
-            return false;
-    }
-    // Every column begun is done, but a singular one.
-    const bool singular = !text.columns().empty() && text.columns().back().pivotRow == 0;
-    return text.complete() && text.stepsDone() == static_cast<int>(text.columns().size()) - (singular ? 1 : 0);
-}
 
 QString StepsWhole(const QList<double> &entries)
 {
@@ -170,13 +119,6 @@ const QString Example1Shown = QStringLiteral("Eliminacja Gaussa-Jordana: w każd
                                              "\n"
                                              "Wyznacznik: (-1) · (-4) · (-83/4) = -83\n");
 
-// Whether a line is a matrix row: not a heading, an operation or a sentence.
-bool IsRow(const QString &line)
-{
-    return !line.isEmpty() && !line.endsWith(u':') && !line.endsWith(u'.') && !line.contains(u'←')
-           && !line.contains(u'↔') && !line.startsWith(QStringLiteral("Wyznacznik"));
-}
-
 // The rows of one matrix, aligned: every element padded on the left to the
 // widest of its column, the separators as they were.
 QStringList AlignRows(const QStringList &rows)
@@ -247,65 +189,6 @@ QString ShownOf(const QString &whole)
     return shown;
 }
 
-// Every array of a LaTeX fragment, its elements back in the text's form
-// ("-p/q" for -\frac{p}{q}), row after row; empty at anything out of place.
-QList<QStringList> LatexArrays(const QString &latex)
-{
-    QList<QStringList> arrays;
-    const QString open = QStringLiteral("\\begin{array}{");
-    for (qsizetype at = latex.indexOf(open); at >= 0; at = latex.indexOf(open, at)) {
-        const qsizetype body = latex.indexOf(QStringLiteral("}\n"), at) + 2;
-        const qsizetype end = latex.indexOf(QStringLiteral("\n\\end{array}"), body);
-        if (body < 2 || end < 0)
-            return {};
-        // Rows end in " \\", elements in " & " or, one a line, " &".
-        QString cells = latex.sliced(body, end - body);
-        cells.replace(QStringLiteral(" \\\\\n"), QStringLiteral("\t"));
-        cells.replace(QStringLiteral(" &\n"), QStringLiteral("\t"));
-        cells.replace(QStringLiteral(" & "), QStringLiteral("\t"));
-        QStringList elements;
-        for (QString element : cells.split('\t')) {
-            const bool negative = element.startsWith('-');
-            if (negative)
-                element.remove(0, 1);
-            if (element.startsWith(QStringLiteral("\\frac{")) && element.endsWith('}')) {
-                const QStringList parts = element.sliced(6, element.size() - 7).split(QStringLiteral("}{"));
-                if (parts.size() != 2)
-                    return {};
-                element = parts[0] + '/' + parts[1];
-            }
-            for (const QChar c : element) {
-                if (!c.isDigit() && c != '/')
-                    return {};
-            }
-            elements << (negative ? '-' + element : element);
-        }
-        arrays << elements;
-        at = end;
-    }
-    return arrays;
-}
-
-// Every matrix of a copied text, its elements row after row.
-QList<QStringList> TextMatrices(const QString &whole)
-{
-    QList<QStringList> matrices;
-    bool inRows = false;
-    for (const QString &line : whole.split('\n')) {
-        if (!IsRow(line)) {
-            inRows = false;
-            continue;
-        }
-        if (!inRows)
-            matrices << QStringList();
-        inRows = true;
-        QString cells = line;
-        cells.replace(QStringLiteral(" | "), QStringLiteral(", "));
-        matrices.last() << cells.split(QStringLiteral(", "));
-    }
-    return matrices;
-}
-
 // The exact view's answer: its determinant and inverse.
 struct ExactAnswer {
     bool ok = false;
@@ -358,17 +241,6 @@ bool FactorsMatch(const QString &whole, mpq_class &product)
     return sides.size() <= 2 && d == product;
 }
 
-// An integer of `digits` digits as a double holds it: above 2^53 the
-// double's own integer.
-double RandomElement(QRandomGenerator &random, int digits)
-{
-    std::string text(1, char('1' + random.bounded(9)));
-    for (int k = 1; k < digits; ++k)
-        text += char('0' + random.bounded(10));
-    const double value = std::strtod(text.c_str(), nullptr);
-    return random.bounded(2) ? -value : value;
-}
-
 } // namespace
 
 class TestStepsHelper : public QObject {
@@ -384,10 +256,6 @@ private slots:
     void aboveTheLargestOrder();
     void helperRefuses_data();
     void helperRefuses();
-    void latex_data();
-    void latex();
-    void latexCompiles_data();
-    void latexCompiles();
 };
 
 // Small matrices whose texts are known by hand, each for a feature of the
@@ -498,26 +366,13 @@ void TestStepsHelper::writtenOut()
     QCOMPARE(StepsWhole(entries), text);
 }
 
-// Random matrices of orders 1 to 10, their elements of 1 to 20 digits, a
-// fifth of them 0 for swaps, columns with no operation and singular ones.
+// Random matrices (steps_fixture.h).
 void TestStepsHelper::againstReference_data()
 {
     QTest::addColumn<QList<double>>("entries");
 
     QRandomGenerator random(20261217);
-    for (int n = 1; n <= helper_protocol::MaxStepsOrder; ++n) {
-        for (const int digits : {1, 3, 12, 20}) {
-            QList<double> entries;
-            for (int k = 0; k < n * n; ++k)
-                entries << (random.bounded(5) == 0 ? 0.0 : RandomElement(random, 1 + random.bounded(digits)));
-            QTest::addRow("order %d, up to %d digits", n, digits) << entries;
-        }
-    }
-    // Rows that repeat: singular, or swaps in every column.
-    QTest::newRow("rank 2, order 6") << QList<double>{1, 2, 3, 4, 5, 6, 2, 4, 6, 8,  10, 12, 0, 0, 1, 1, 1, 1,
-                                                      1, 2, 4, 5, 6, 7, 3, 6, 9, 12, 15, 18, 1, 2, 3, 4, 5, 6};
-    QTest::newRow("anti-diagonal, order 5")
-        << QList<double>{0, 0, 0, 0, 3, 0, 0, 0, -2, 0, 0, 0, 7, 0, 0, 0, 5, 0, 0, 0, -1, 0, 0, 0, 0};
+    AddRandomRows(random);
 }
 
 void TestStepsHelper::againstReference()
@@ -529,9 +384,8 @@ void TestStepsHelper::againstReference()
     StepsText text(request);
     QVERIFY(RunSteps(text));
     QCOMPARE(text.whole(), reference.text);
-    // Shown with its columns aligned; its LaTeX holds the same numbers.
+    // Shown with its columns aligned.
     QCOMPARE(text.shown(), ShownOf(text.whole()));
-    QCOMPARE(LatexArrays(text.latex()), TextMatrices(text.whole()));
 
     // The exact view's results, from the helper's other mode.
     const ExactAnswer exact = ExactOf(text.HelperInput());
@@ -650,232 +504,6 @@ void TestStepsHelper::helperRefuses()
     QVERIFY(output.text.startsWith("error "));
     QVERIFY(output.text.endsWith('\n'));
     QCOMPARE(output.text.count('\n'), 1);
-}
-
-// The LaTeX fragment, whole: Example 1, a swap with a column that needs
-// nothing, a singular matrix, columns that need nothing before the next
-// column's line and before the singular sentence, and fractions in the
-// determinant's factors only. Only a display whose array holds a fraction
-// opens its rows up.
-void TestStepsHelper::latex_data()
-{
-    QTest::addColumn<QList<double>>("entries");
-    QTest::addColumn<QString>("latex");
-
-    QTest::newRow("Example 1")
-        << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5}
-        << "\\[\n"
-           "\\left(\\begin{array}{rrr|rrr}\n"
-           "-1 & 0 & 3 & 1 & 0 & 0 \\\\\n"
-           "1 & -4 & 2 & 0 & 1 & 0 \\\\\n"
-           "-9 & 1 & 5 & 0 & 0 & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 1: \\mbox{$w_{1} \\leftarrow \\left(-1\\right) \\cdot w_{1}$}, \\mbox{$w_{2} "
-           "\\leftarrow w_{2} - w_{1}$}, \\mbox{$w_{3} \\leftarrow w_{3} + 9 \\cdot w_{1}$}.\n"
-           "\\[\n"
-           "\\left(\\begin{array}{rrr|rrr}\n"
-           "1 & 0 & -3 & -1 & 0 & 0 \\\\\n"
-           "0 & -4 & 5 & 1 & 1 & 0 \\\\\n"
-           "0 & 1 & -22 & -9 & 0 & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 2: \\mbox{$w_{2} \\leftarrow \\left(-\\frac{1}{4}\\right) \\cdot w_{2}$}, "
-           "\\mbox{$w_{3} \\leftarrow w_{3} - w_{2}$}.\n"
-           "\\[\n"
-           "\\renewcommand{\\arraystretch}{1.5}\n"
-           "\\left(\\begin{array}{rrr|rrr}\n"
-           "1 & 0 & -3 & -1 & 0 & 0 \\\\\n"
-           "0 & 1 & -\\frac{5}{4} & -\\frac{1}{4} & -\\frac{1}{4} & 0 \\\\\n"
-           "0 & 0 & -\\frac{83}{4} & -\\frac{35}{4} & \\frac{1}{4} & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 3: \\mbox{$w_{3} \\leftarrow \\left(-\\frac{4}{83}\\right) \\cdot w_{3}$}, "
-           "\\mbox{$w_{1} \\leftarrow w_{1} + 3 \\cdot w_{3}$}, \\mbox{$w_{2} \\leftarrow w_{2} + "
-           "\\left(\\frac{5}{4}\\right) \\cdot w_{3}$}.\n"
-           "\\[\n"
-           "\\renewcommand{\\arraystretch}{1.5}\n"
-           "\\left(\\begin{array}{rrr|rrr}\n"
-           "1 & 0 & 0 & \\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
-           "0 & 1 & 0 & \\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
-           "0 & 0 & 1 & \\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "\\[\n"
-           "\\renewcommand{\\arraystretch}{1.5}\n"
-           "A^{-1} = \\left(\\begin{array}{rrr}\n"
-           "\\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
-           "\\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
-           "\\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
-           "\\end{array}\\right), \\qquad \\det A = \\left(-1\\right) \\cdot \\left(-4\\right) "
-           "\\cdot \\left(-\\frac{83}{4}\\right) = -83\n"
-           "\\]\n";
-    QTest::newRow("a swap") << QList<double>{0, 1, 1, 0}
-                            << "\\[\n"
-                               "\\left(\\begin{array}{rr|rr}\n"
-                               "0 & 1 & 1 & 0 \\\\\n"
-                               "1 & 0 & 0 & 1\n"
-                               "\\end{array}\\right)\n"
-                               "\\]\n"
-                               "Kolumna 1: \\mbox{$w_{1} \\leftrightarrow w_{2}$}.\n"
-                               "\\[\n"
-                               "\\left(\\begin{array}{rr|rr}\n"
-                               "1 & 0 & 0 & 1 \\\\\n"
-                               "0 & 1 & 1 & 0\n"
-                               "\\end{array}\\right)\n"
-                               "\\]\n"
-                               "Kolumna 2: bez zmian.\n"
-                               "\\[\n"
-                               "A^{-1} = \\left(\\begin{array}{rr}\n"
-                               "0 & 1 \\\\\n"
-                               "1 & 0\n"
-                               "\\end{array}\\right), \\qquad \\det A = \\left(-1\\right)^{1} \\cdot 1 \\cdot 1 = -1\n"
-                               "\\]\n";
-    QTest::newRow("singular") << QList<double>{1, 2, 2, 4}
-                              << "\\[\n"
-                                 "\\left(\\begin{array}{rr|rr}\n"
-                                 "1 & 2 & 1 & 0 \\\\\n"
-                                 "2 & 4 & 0 & 1\n"
-                                 "\\end{array}\\right)\n"
-                                 "\\]\n"
-                                 "Kolumna 1: \\mbox{$w_{2} \\leftarrow w_{2} - 2 \\cdot w_{1}$}.\n"
-                                 "\\[\n"
-                                 "\\left(\\begin{array}{rr|rr}\n"
-                                 "1 & 2 & 1 & 0 \\\\\n"
-                                 "0 & 0 & -2 & 1\n"
-                                 "\\end{array}\\right)\n"
-                                 "\\]\n"
-                                 "Kolumna 2: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej "
-                                 "wyznacznik wynosi 0) i nie ma odwrotnej.\n";
-    QTest::newRow("order 1") << QList<double>{7}
-                             << "\\[\n"
-                                "\\left(\\begin{array}{r|r}\n"
-                                "7 & 1\n"
-                                "\\end{array}\\right)\n"
-                                "\\]\n"
-                                "Kolumna 1: \\mbox{$w_{1} \\leftarrow \\left(\\frac{1}{7}\\right) \\cdot w_{1}$}.\n"
-                                "\\[\n"
-                                "\\renewcommand{\\arraystretch}{1.5}\n"
-                                "\\left(\\begin{array}{r|r}\n"
-                                "1 & \\frac{1}{7}\n"
-                                "\\end{array}\\right)\n"
-                                "\\]\n"
-                                "\\[\n"
-                                "\\renewcommand{\\arraystretch}{1.5}\n"
-                                "A^{-1} = \\left(\\begin{array}{r}\n"
-                                "\\frac{1}{7}\n"
-                                "\\end{array}\\right), \\qquad \\det A = 7\n"
-                                "\\]\n";
-    QTest::newRow("no operation, twice, before a column")
-        << QList<double>{1, 0, 0, 0, 1, 0, 0, 0, 2}
-        << "\\[\n"
-           "\\left(\\begin{array}{rrr|rrr}\n"
-           "1 & 0 & 0 & 1 & 0 & 0 \\\\\n"
-           "0 & 1 & 0 & 0 & 1 & 0 \\\\\n"
-           "0 & 0 & 2 & 0 & 0 & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 1: bez zmian. \\\\\n"
-           "Kolumna 2: bez zmian. \\\\\n"
-           "Kolumna 3: \\mbox{$w_{3} \\leftarrow \\left(\\frac{1}{2}\\right) \\cdot w_{3}$}.\n"
-           "\\[\n"
-           "\\renewcommand{\\arraystretch}{1.5}\n"
-           "\\left(\\begin{array}{rrr|rrr}\n"
-           "1 & 0 & 0 & 1 & 0 & 0 \\\\\n"
-           "0 & 1 & 0 & 0 & 1 & 0 \\\\\n"
-           "0 & 0 & 1 & 0 & 0 & \\frac{1}{2}\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "\\[\n"
-           "\\renewcommand{\\arraystretch}{1.5}\n"
-           "A^{-1} = \\left(\\begin{array}{rrr}\n"
-           "1 & 0 & 0 \\\\\n"
-           "0 & 1 & 0 \\\\\n"
-           "0 & 0 & \\frac{1}{2}\n"
-           "\\end{array}\\right), \\qquad \\det A = 1 \\cdot 1 \\cdot 2 = 2\n"
-           "\\]\n";
-    QTest::newRow("no operation before the singular sentence")
-        << QList<double>{1, 0, 0, 0}
-        << "\\[\n"
-           "\\left(\\begin{array}{rr|rr}\n"
-           "1 & 0 & 1 & 0 \\\\\n"
-           "0 & 0 & 0 & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 1: bez zmian. \\\\\n"
-           "Kolumna 2: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej wyznacznik wynosi 0) i "
-           "nie ma odwrotnej.\n";
-    // Fractions after column 1, integers after column 2 and in the inverse.
-    QTest::newRow("fractions in the factors only")
-        << QList<double>{2, 1, 1, 1}
-        << "\\[\n"
-           "\\left(\\begin{array}{rr|rr}\n"
-           "2 & 1 & 1 & 0 \\\\\n"
-           "1 & 1 & 0 & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 1: \\mbox{$w_{1} \\leftarrow \\left(\\frac{1}{2}\\right) \\cdot w_{1}$}, \\mbox{$w_{2} \\leftarrow "
-           "w_{2} - w_{1}$}.\n"
-           "\\[\n"
-           "\\renewcommand{\\arraystretch}{1.5}\n"
-           "\\left(\\begin{array}{rr|rr}\n"
-           "1 & \\frac{1}{2} & \\frac{1}{2} & 0 \\\\\n"
-           "0 & \\frac{1}{2} & -\\frac{1}{2} & 1\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "Kolumna 2: \\mbox{$w_{2} \\leftarrow 2 \\cdot w_{2}$}, \\mbox{$w_{1} \\leftarrow w_{1} - "
-           "\\left(\\frac{1}{2}\\right) \\cdot w_{2}$}.\n"
-           "\\[\n"
-           "\\left(\\begin{array}{rr|rr}\n"
-           "1 & 0 & 1 & -1 \\\\\n"
-           "0 & 1 & -1 & 2\n"
-           "\\end{array}\\right)\n"
-           "\\]\n"
-           "\\[\n"
-           "A^{-1} = \\left(\\begin{array}{rr}\n"
-           "1 & -1 \\\\\n"
-           "-1 & 2\n"
-           "\\end{array}\\right), \\qquad \\det A = 2 \\cdot \\left(\\frac{1}{2}\\right) = 1\n"
-           "\\]\n";
-}
-
-void TestStepsHelper::latex()
-{
-    QFETCH(QList<double>, entries);
-    QFETCH(QString, latex);
-
-    StepsText text(Request(entries));
-    QVERIFY(RunSteps(text));
-    QCOMPARE(text.latex(), latex);
-}
-
-// pdflatex compiles the fragment in the least document: Example 1, a
-// singular matrix, columns that need nothing before a line of text, order
-// 10, and the sentence for an order above 10.
-void TestStepsHelper::latexCompiles_data()
-{
-    QTest::addColumn<QList<double>>("entries");
-
-    QRandomGenerator random(20261219);
-    QList<double> order10;
-    for (int k = 0; k < 100; ++k)
-        order10 << double(random.bounded(-999, 1000));
-    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5};
-    QTest::newRow("singular") << QList<double>{1, 2, 2, 4};
-    QTest::newRow("no operation before a column") << QList<double>{1, 0, 0, 0, 1, 0, 0, 0, 2};
-    QTest::newRow("no operation before the singular sentence") << QList<double>{1, 0, 0, 0};
-    QTest::newRow("order 10") << order10;
-    QTest::newRow("order 11") << QList<double>(121, 1.0);
-}
-
-void TestStepsHelper::latexCompiles()
-{
-    QFETCH(QList<double>, entries);
-
-    StepsText text(Request(entries));
-    QVERIFY(RunSteps(text));
-    QString why;
-    QVERIFY2(latex_compile::Compiles(text.latex(), &why), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestStepsHelper)
