@@ -1,9 +1,10 @@
 // The steps view's text from the real helper's steps answer: against texts
-// written out by hand, and against a plain elimination over GMP's
-// rationals; its last right half against the exact view's inverse and the
-// product of its determinant's factors against the exact view's
-// determinant, both from the helper's exact answer. And the helper's
-// refusal of the orders it does not take.
+// written out by hand, whole and as shown, and against a plain elimination
+// over GMP's rationals, whose pivots, operations, matrices and determinant
+// the text must hold; its last right half against the exact view's inverse
+// and its determinant against the exact view's, both from the helper's
+// exact answer. And the helper's refusal of the orders it does not take.
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -12,19 +13,12 @@
 #include "steps_fixture.h"
 #include "steps_reference.h"
 #include "view_texts/helper_protocol.h"
-#include "view_texts/shown_text.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
 
 using namespace steps_fixture;
 
 namespace {
-
-QString StepsWhole(const QList<double> &entries)
-{
-    StepsText text(Request(entries));
-    return RunSteps(text) ? text.whole() : QStringLiteral("<failed>");
-}
 
 const QString Method = QStringLiteral("Eliminacja Gaussa-Jordana: w każdej kolumnie elementem głównym jest pierwszy "
                                       "element różny od zera na przekątnej lub pod nią.\n");
@@ -119,74 +113,161 @@ const QString Example1Shown = QStringLiteral("Eliminacja Gaussa-Jordana: w każd
                                              "\n"
                                              "Wyznacznik: (-1) · (-4) · (-83/4) = -83\n");
 
-// The rows of one matrix, aligned: every element padded on the left to the
-// widest of its column, the separators as they were.
-QStringList AlignRows(const QStringList &rows)
+// A number as the text writes it: an integer, or "p/q" in lowest terms
+// with q > 1 and the sign on p. False for anything else.
+bool ReadNumber(const QString &text, mpq_class &number)
 {
-    QList<QStringList> cells;
-    QList<int> widths;
-    qsizetype bar = -1;
-    for (const QString &row : rows) {
-        const QStringList halves = row.split(QStringLiteral(" | "));
-        QStringList elements = halves[0].split(QStringLiteral(", "));
-        if (halves.size() > 1) {
-            bar = elements.size();
-            elements += halves[1].split(QStringLiteral(", "));
-        }
-        for (qsizetype j = 0; j < elements.size(); ++j) {
-            if (widths.size() <= j)
-                widths << 0;
-            widths[j] = std::max(widths[j], int(elements[j].size()));
-        }
-        cells << elements;
-    }
-    QStringList aligned;
-    for (const QStringList &elements : cells) {
-        QString line;
-        for (qsizetype j = 0; j < elements.size(); ++j) {
-            if (j > 0)
-                line += j == bar ? QStringLiteral(" | ") : QStringLiteral(", ");
-            line += QString(widths[j] - elements[j].size(), u' ') + elements[j];
-        }
-        aligned << line;
-    }
-    return aligned;
+    static const QRegularExpression form(QStringLiteral("^(0|-?[1-9][0-9]*(/[1-9][0-9]*)?)$"));
+    if (!form.match(text).hasMatch())
+        return false;
+    number = mpq_class(text.toStdString());
+    const mpq_class read = number;
+    number.canonicalize();
+    return number.get_num() == read.get_num() && number.get_den() == read.get_den()
+           && (number.get_den() != 1 || !text.contains(u'/'));
 }
 
-// The whole text with every block of rows aligned, and, when that is longer
-// than LongText, each aligned block longer than LongRows replaced by its
-// count line.
-QString ShownOf(const QString &whole)
+// Whether element texts are the numbers `expected`, one for one.
+bool SameNumbers(const QStringList &elements, const std::vector<mpq_class> &expected)
 {
-    QStringList lines = whole.split('\n');
-    lines.removeLast();        // after the last line feed
-    QList<QStringList> blocks; // runs of lines, rows or not
-    QList<bool> rowBlocks;
-    for (const QString &line : lines) {
-        if (blocks.isEmpty() || rowBlocks.last() != IsRow(line)) {
-            blocks << QStringList();
-            rowBlocks << IsRow(line);
+    if (static_cast<std::size_t>(elements.size()) != expected.size())
+        return false;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        mpq_class number;
+        if (!ReadNumber(elements[static_cast<qsizetype>(k)], number) || number != expected[k])
+            return false;
+    }
+    return true;
+}
+
+// Whether the text's row operation is the reference's: w_i ← w_i - C · w_k
+// takes C times row k from row i, w_i ← w_i + C · w_k takes -C times it.
+bool SameOperation(const StepsText::Operation &text, const steps_reference::Operation &reference)
+{
+    using Kind = StepsText::Operation::Kind;
+    using Reference = steps_reference::Operation::Kind;
+    if (text.kind == Kind::Swap)
+        return reference.kind == Reference::Swap && text.row == reference.row && text.other == reference.other;
+    mpq_class c;
+    if (!ReadNumber(text.multiplier, c) || text.row != reference.row)
+        return false;
+    switch (text.kind) {
+    case Kind::Scale:
+        return reference.kind == Reference::Scale && text.other == reference.row && c == reference.factor;
+    case Kind::Subtract:
+        return reference.kind == Reference::Eliminate && text.other == reference.other && c > 0
+               && c == reference.factor;
+    case Kind::Add:
+        return reference.kind == Reference::Eliminate && text.other == reference.other && c > 0
+               && -c == reference.factor;
+    case Kind::Swap:
+        break;
+    }
+    return false;
+}
+
+// Whether each column of the text has the reference's pivot, in its row,
+// and its operations, in their order.
+bool SameColumns(const StepsText &text, const steps_reference::Result &reference, QString *why)
+{
+    if (text.columns().size() != reference.columns.size()) {
+        *why = QStringLiteral("%1 columns, not %2").arg(text.columns().size()).arg(reference.columns.size());
+        return false;
+    }
+    for (std::size_t c = 0; c < reference.columns.size(); ++c) {
+        const StepsText::Column &column = text.columns()[c];
+        const steps_reference::Column &expected = reference.columns[c];
+        *why = QStringLiteral("column %1: ").arg(c + 1);
+        mpq_class pivot;
+        if (column.pivotRow != expected.pivotRow) {
+            *why += QStringLiteral("the pivot in row %1, not %2").arg(column.pivotRow).arg(expected.pivotRow);
+            return false;
         }
-        blocks.last() << line;
+        if (expected.pivotRow != 0 && (!ReadNumber(column.pivot, pivot) || pivot != expected.pivot)) {
+            *why += QStringLiteral("the pivot ") + column.pivot;
+            return false;
+        }
+        const bool same = column.operations.size() == expected.operations.size()
+                          && std::equal(column.operations.begin(), column.operations.end(), expected.operations.begin(),
+                                        SameOperation);
+        if (!same) {
+            *why += QStringLiteral("the operations");
+            return false;
+        }
     }
-    qsizetype length = 0;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        if (rowBlocks[b])
-            blocks[b] = AlignRows(blocks[b]);
-        for (const QString &line : blocks[b])
-            length += line.size() + 1;
+    why->clear();
+    return true;
+}
+
+// Whether the matrices read back out of the whole text are the reference's:
+// [A | I], the matrix after each column that has operations, the inverse.
+bool SameMatrices(const StepsText &text, const steps_reference::Result &reference, QString *why)
+{
+    std::vector<const std::vector<mpq_class> *> expected{&reference.start};
+    for (const steps_reference::Column &column : reference.columns) {
+        if (!column.operations.empty())
+            expected.push_back(&column.matrix);
     }
-    QString shown;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        qsizetype rows = 0;
-        for (const QString &line : blocks[b])
-            rows += line.size() + 1;
-        if (rowBlocks[b] && length > shown_text::LongText && rows > shown_text::LongRows)
-            shown += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(rows);
-        else
-            shown += blocks[b].join('\n') + '\n';
+    if (!reference.singular)
+        expected.push_back(&reference.inverse);
+    const QList<QStringList> matrices = TextMatrices(text.whole());
+    if (static_cast<std::size_t>(matrices.size()) != expected.size()) {
+        *why = QStringLiteral("%1 matrices, not %2").arg(matrices.size()).arg(expected.size());
+        return false;
     }
-    return shown;
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        if (!SameNumbers(matrices[static_cast<qsizetype>(m)], *expected[m])) {
+            *why = QStringLiteral("matrix %1 of the text").arg(m + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the text's last line, "Wyznacznik: F1 · F2 · … = D" (or
+// "Wyznacznik: D" for one factor), lists (-1)^s after s swaps and the
+// reference's pivots, and D is its determinant.
+bool SameDeterminant(const StepsText &text, const steps_reference::Result &reference, QString *why)
+{
+    const QString &whole = text.whole();
+    const qsizetype at = whole.lastIndexOf(QStringLiteral("\nWyznacznik: "));
+    *why = QStringLiteral("the determinant's line");
+    if (at < 0 || !whole.endsWith(u'\n') || whole.indexOf(u'\n', at + 1) != whole.size() - 1)
+        return false;
+    const QStringList sides = whole.sliced(at + 13).chopped(1).split(QStringLiteral(" = "));
+    mpq_class det;
+    if (sides.size() > 2 || !ReadNumber(sides.last(), det) || det != reference.det)
+        return false;
+    QStringList factors = sides.size() == 2 ? sides.first().split(QStringLiteral(" · ")) : sides;
+    if (reference.swaps > 0 && factors.takeFirst() != QStringLiteral("(-1)^%1").arg(reference.swaps))
+        return false;
+    if (factors.size() != static_cast<qsizetype>(reference.columns.size()))
+        return false;
+    for (qsizetype k = 0; k < factors.size(); ++k) {
+        QString factor = factors[k];
+        if (factor.startsWith(u'(') && factor.endsWith(u')'))
+            factor = factor.sliced(1).chopped(1);
+        mpq_class pivot;
+        if (!ReadNumber(factor, pivot) || pivot != reference.columns[static_cast<std::size_t>(k)].pivot)
+            return false;
+    }
+    *why = QStringLiteral("the determinant or the swaps that the text keeps");
+    if (!ReadNumber(text.determinant(), det) || det != reference.det || text.swaps() != reference.swaps)
+        return false;
+    why->clear();
+    return true;
+}
+
+// Whether the text holds the reference's elimination; what differs first
+// in `why` when it does not.
+bool HoldsReference(const StepsText &text, const steps_reference::Result &reference, QString *why)
+{
+    if (!SameColumns(text, reference, why) || !SameMatrices(text, reference, why))
+        return false;
+    if (!reference.singular)
+        return SameDeterminant(text, reference, why);
+    *why = QStringLiteral("a determinant or an inverse after the singular column");
+    return text.determinant().isEmpty() && text.inverse().rows == 0;
 }
 
 // The exact view's answer: its determinant and inverse.
@@ -213,34 +294,6 @@ ExactAnswer ExactOf(const QByteArray &stepsInput)
     return answer;
 }
 
-// The product of the factors of the text's "Wyznacznik: F1 · F2 · … = D"
-// line, and D; both must be the same.
-bool FactorsMatch(const QString &whole, mpq_class &product)
-{
-    const qsizetype at = whole.lastIndexOf(QStringLiteral("\nWyznacznik: "));
-    if (at < 0 || !whole.endsWith('\n'))
-        return false;
-    const QString line = whole.sliced(at + 13).chopped(1);
-    const QStringList sides = line.split(QStringLiteral(" = "));
-    const QString value = sides.last();
-    product = 1;
-    for (QString factor : sides.first().split(QStringLiteral(" · "))) {
-        if (factor.startsWith(QStringLiteral("(-1)^"))) {
-            if (factor.sliced(5).toInt() % 2 == 1)
-                product = -product;
-            continue;
-        }
-        if (factor.startsWith('('))
-            factor = factor.sliced(1).chopped(1);
-        mpq_class q(factor.toStdString());
-        q.canonicalize();
-        product *= q;
-    }
-    mpq_class d(value.toStdString());
-    d.canonicalize();
-    return sides.size() <= 2 && d == product;
-}
-
 } // namespace
 
 class TestStepsHelper : public QObject {
@@ -249,17 +302,18 @@ class TestStepsHelper : public QObject {
 private slots:
     void writtenOut_data();
     void writtenOut();
+    void shown_data();
+    void shown();
     void againstReference_data();
     void againstReference();
-    void structure();
-    void longTextShownShort();
+    void progressAndVerdict();
     void aboveTheLargestOrder();
     void helperRefuses_data();
     void helperRefuses();
 };
 
 // Small matrices whose texts are known by hand, each for a feature of the
-// method; the reference must give the same, which is checked too.
+// method; they hold the reference's elimination, which is checked too.
 void TestStepsHelper::writtenOut_data()
 {
     QTest::addColumn<QList<double>>("entries");
@@ -362,17 +416,98 @@ void TestStepsHelper::writtenOut()
     QFETCH(QString, text);
 
     const ViewRequest request = Request(entries);
-    QCOMPARE(steps_reference::Eliminate(request.order, request.entered).text, text);
-    QCOMPARE(StepsWhole(entries), text);
+    StepsText steps(request);
+    QVERIFY(RunSteps(steps));
+    QCOMPARE(steps.whole(), text);
+    QString why;
+    QVERIFY2(HoldsReference(steps, steps_reference::Eliminate(request.order, request.entered), &why), qPrintable(why));
 }
 
-// Random matrices (steps_fixture.h).
+// The texts as the view shows them, each matrix's elements padded on the
+// left to the widest of their column, aligned by hand; the sentences as
+// they are.
+void TestStepsHelper::shown_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5} << Example1Shown;
+    QTest::newRow("a swap in a later column")
+        << QList<double>{1, 2, 0, 1, 2, 1, 0, 1, 1}
+        << Method
+               + "\nMacierz [A | I] stopnia 3:\n1, 2, 0 | 1, 0, 0\n1, 2, 1 | 0, 1, 0\n0, 1, 1 | 0, 0, 1\n"
+                 "\nKolumna 1, element główny 1 w wierszu 1:\nw2 ← w2 - w1\n"
+                 "1, 2, 0 |  1, 0, 0\n"
+                 "0, 0, 1 | -1, 1, 0\n"
+                 "0, 1, 1 |  0, 0, 1\n"
+                 "\nKolumna 2, element główny 1 w wierszu 3:\nw2 ↔ w3\nw1 ← w1 - 2 · w2\n"
+                 "1, 0, -2 |  1, 0, -2\n"
+                 "0, 1,  1 |  0, 0,  1\n"
+                 "0, 0,  1 | -1, 1,  0\n"
+                 "\nKolumna 3, element główny 1 w wierszu 3:\nw1 ← w1 + 2 · w3\nw2 ← w2 - w3\n"
+                 "1, 0, 0 | -1,  2, -2\n"
+                 "0, 1, 0 |  1, -1,  1\n"
+                 "0, 0, 1 | -1,  1,  0\n\n"
+               + InverseFollows
+               + "-1,  2, -2\n"
+                 " 1, -1,  1\n"
+                 "-1,  1,  0\n"
+                 "\nWyznacznik: (-1)^1 · 1 · 1 · 1 = -1\n";
+    QTest::newRow("fractional multipliers") << QList<double>{2, 3, 4, 5}
+                                            << Method
+                                                   + "\nMacierz [A | I] stopnia 2:\n2, 3 | 1, 0\n4, 5 | 0, 1\n"
+                                                     "\nKolumna 1, element główny 2 w wierszu 1:\nw1 ← (1/2) · w1\n"
+                                                     "w2 ← w2 - 4 · w1\n"
+                                                     "1, 3/2 | 1/2, 0\n"
+                                                     "0,  -1 |  -2, 1\n"
+                                                     "\nKolumna 2, element główny -1 w wierszu 2:\nw2 ← (-1) · w2\n"
+                                                     "w1 ← w1 - (3/2) · w2\n"
+                                                     "1, 0 | -5/2, 3/2\n"
+                                                     "0, 1 |    2,  -1\n\n"
+                                                   + InverseFollows
+                                                   + "-5/2, 3/2\n"
+                                                     "   2,  -1\n"
+                                                     "\nWyznacznik: 2 · (-1) = -2\n";
+    QTest::newRow("singular at column 3 of 3")
+        << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+        << Method
+               + "\nMacierz [A | I] stopnia 3:\n1, 2, 3 | 1, 0, 0\n4, 5, 6 | 0, 1, 0\n7, 8, 9 | 0, 0, 1\n"
+                 "\nKolumna 1, element główny 1 w wierszu 1:\nw2 ← w2 - 4 · w1\nw3 ← w3 - 7 · w1\n"
+                 "1,  2,   3 |  1, 0, 0\n"
+                 "0, -3,  -6 | -4, 1, 0\n"
+                 "0, -6, -12 | -7, 0, 1\n"
+                 "\nKolumna 2, element główny -3 w wierszu 2:\nw2 ← (-1/3) · w2\nw1 ← w1 - 2 · w2\n"
+                 "w3 ← w3 + 6 · w2\n"
+                 "1, 0, -1 | -5/3,  2/3, 0\n"
+                 "0, 1,  2 |  4/3, -1/3, 0\n"
+                 "0, 0,  0 |    1,   -2, 1\n\n"
+               + SingularAt(3);
+}
+
+void TestStepsHelper::shown()
+{
+    QFETCH(QList<double>, entries);
+    QFETCH(QString, shown);
+
+    StepsText text(Request(entries));
+    QVERIFY(RunSteps(text));
+    QCOMPARE(text.shown(), shown);
+}
+
+// Random matrices (steps_fixture.h), and order 10 with the largest doubles,
+// some 3.6 million characters.
 void TestStepsHelper::againstReference_data()
 {
     QTest::addColumn<QList<double>>("entries");
 
     QRandomGenerator random(20261217);
     AddRandomRows(random);
+    QRandomGenerator large(5);
+    QList<double> largest;
+    for (int k = 0; k < 100; ++k)
+        largest << std::ldexp(double(large.bounded(1u << 26) * (1ull << 26) + large.bounded(1u << 26) + 1),
+                              large.bounded(972));
+    QTest::newRow("order 10, the largest doubles") << largest;
 }
 
 void TestStepsHelper::againstReference()
@@ -383,87 +518,27 @@ void TestStepsHelper::againstReference()
     const steps_reference::Result reference = steps_reference::Eliminate(request.order, request.entered);
     StepsText text(request);
     QVERIFY(RunSteps(text));
-    QCOMPARE(text.whole(), reference.text);
-    // Shown with its columns aligned.
-    QCOMPARE(text.shown(), ShownOf(text.whole()));
+    QString why;
+    QVERIFY2(HoldsReference(text, reference, &why), qPrintable(why));
 
     // The exact view's results, from the helper's other mode.
     const ExactAnswer exact = ExactOf(text.HelperInput());
     QVERIFY(exact.ok);
-    QCOMPARE(exact.det == 0, reference.singular);
-    if (reference.singular)
-        return;
-    const int n = request.order;
-    const StepsText::Matrix &last = text.columns().back().matrix;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            mpq_class element(last.at(i, n + j).toStdString());
-            element.canonicalize();
-            QCOMPARE(element, exact.inverse[static_cast<std::size_t>((i - 1) * n + j - 1)]);
-        }
-    }
-    mpq_class product;
-    QVERIFY(FactorsMatch(text.whole(), product));
-    QCOMPARE(product, exact.det);
+    QCOMPARE(exact.det, reference.det);
+    if (!reference.singular)
+        QVERIFY(exact.inverse == reference.inverse);
 }
 
-// The matrices and operations that the text keeps besides its characters,
-// for Example 1.
-void TestStepsHelper::structure()
+// The progress that the text counts, and no verdict: Example 1.
+void TestStepsHelper::progressAndVerdict()
 {
     StepsText text(Request({-1, 0, 3, 1, -4, 2, -9, 1, 5}));
     QCOMPARE(text.stepsExpected(), 3);
     QCOMPARE(text.stepsDone(), 0);
     QVERIFY(!text.complete());
     QVERIFY(RunSteps(text));
+    QCOMPARE(text.stepsDone(), 3);
     QCOMPARE(text.verdict(), QString());
-    QCOMPARE(text.shown(), Example1Shown);
-    QCOMPARE(ShownOf(text.whole()), Example1Shown);
-
-    using Kind = StepsText::Operation::Kind;
-    const StepsText::Matrix &start = text.start();
-    QCOMPARE(start.rows, 3);
-    QCOMPARE(start.columns, 6);
-    QCOMPARE(start.left, 3);
-    QCOMPARE(QStringList(start.elements.begin(), start.elements.end()).join(' '),
-             QStringLiteral("-1 0 3 1 0 0 1 -4 2 0 1 0 -9 1 5 0 0 1"));
-    QCOMPARE(text.columns().size(), std::size_t(3));
-    const StepsText::Column &third = text.columns()[2];
-    QCOMPARE(third.pivotRow, 3);
-    QCOMPARE(third.pivot, QStringLiteral("-83/4"));
-    QCOMPARE(third.operations.size(), std::size_t(3));
-    QCOMPARE(int(third.operations[0].kind), int(Kind::Scale));
-    QCOMPARE(third.operations[0].multiplier, QStringLiteral("-4/83"));
-    QCOMPARE(int(third.operations[2].kind), int(Kind::Add));
-    QCOMPARE(third.operations[2].row, 2);
-    QCOMPARE(third.operations[2].other, 3);
-    QCOMPARE(third.operations[2].multiplier, QStringLiteral("5/4"));
-    QCOMPARE(third.matrix.at(3, 4), QStringLiteral("35/83"));
-    QCOMPARE(text.inverse().rows, 3);
-    QCOMPARE(text.inverse().left, 0);
-    QCOMPARE(QStringList(text.inverse().elements.begin(), text.inverse().elements.end()).join(' '),
-             QStringLiteral("22/83 -3/83 -12/83 23/83 -22/83 -5/83 35/83 -1/83 -4/83"));
-    QCOMPARE(text.swaps(), 0);
-    QCOMPARE(text.determinant(), QStringLiteral("-83"));
-}
-
-// Order 10 with the largest doubles: some 3.6 million characters, its
-// column matrices shown only by their length, the first [A | I] whole.
-void TestStepsHelper::longTextShownShort()
-{
-    QRandomGenerator random(5);
-    QList<double> entries;
-    for (int k = 0; k < 100; ++k)
-        entries << std::ldexp(double(random.bounded(1u << 26) * (1ull << 26) + random.bounded(1u << 26) + 1),
-                              random.bounded(972));
-    StepsText text(Request(entries));
-    QVERIFY(RunSteps(text));
-    QVERIFY(text.whole().size() > shown_text::LongText);
-
-    const QString expected = ShownOf(text.whole());
-    QVERIFY(expected.contains(QStringLiteral("(liczba znaków: ")));
-    QVERIFY(expected.size() < text.whole().size());
-    QCOMPARE(text.shown(), expected);
 }
 
 void TestStepsHelper::aboveTheLargestOrder()
