@@ -23,7 +23,7 @@
 //   "Macierz odwrotna = 1/d · macierz dołączona:" ("1/(d)" when d < 0) and
 //   the adjugate;
 //   the verdict line (exact_verdict.h), unless it is empty.
-// A row's elements are separated by ", "; numbers as exact_numbers.h
+// A row's elements are separated by ", "; numbers as answer_numbers.h
 // writes them. The verdict's comparison takes the report's text of each
 // element of the inverse, with three decimals and `separator` (as the
 // report wrote it), against the exact element rounded as the report rounds,

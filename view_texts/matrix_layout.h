@@ -1,7 +1,7 @@
 // The forms in which the views write a matrix of element texts: the plain
 // rows that Kopiuj copies, the same rows aligned in columns for the screen,
 // and LaTeX, with the displays and the lines of text around them. The
-// element texts are exact_numbers.h's: an integer, or "p/q" with the sign on
+// element texts are answer_numbers.h's: an integer, or "p/q" with the sign on
 // p.
 #pragma once
 

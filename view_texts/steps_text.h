@@ -26,7 +26,7 @@
 //   when the matrix is invertible, the inverse after its sentence, and
 //   "Wyznacznik: F1 · F2 · … = D".
 // A row's elements are separated by ", ", with " | " between the halves;
-// numbers as exact_numbers.h writes them. For an order above
+// numbers as answer_numbers.h writes them. For an order above
 // MaxStepsOrder the text is one sentence, complete from the start, and no
 // helper runs.
 class StepsText final : public AnswerText, private StepsSink {
