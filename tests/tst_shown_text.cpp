@@ -3,6 +3,8 @@
 // character; and the steps view's text shown short, whole.
 #include <QTest>
 
+#include <vector>
+
 #include "view_texts/shown_text.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
