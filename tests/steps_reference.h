@@ -1,10 +1,8 @@
 // The reference that the steps view is checked against: the textbook
-// Gauss-Jordan elimination on [A | I] over GMP's rationals, and the view's
-// whole text written from it in the plainest way.
+// Gauss-Jordan elimination on [A | I] over GMP's rationals, step by step.
+// It writes no text: the tests compare its numbers with those that the
+// view's text holds.
 #pragma once
-
-#include <QString>
-#include <QStringList>
 
 #include <cstddef>
 #include <utility>
@@ -14,100 +12,81 @@
 
 namespace steps_reference {
 
-inline QString Text(const mpq_class &q)
-{
-    return QString::fromStdString(q.get_str());
-}
+// A row operation; rows count from 1.
+struct Operation {
+    enum class Kind {
+        Swap,      // rows `row` and `other` swapped
+        Scale,     // row `row` times `factor`
+        Eliminate, // row `row` less `factor` times row `other`
+    };
+    Kind kind = Kind::Swap;
+    int row = 0;
+    int other = 0;
+    mpq_class factor;
+};
 
-// C as the text writes it: bare when a positive integer.
-inline QString Factor(const mpq_class &c)
-{
-    return c > 0 && c.get_den() == 1 ? Text(c) : '(' + Text(c) + ')';
-}
-
-inline QString Row(int row)
-{
-    return 'w' + QString::number(row + 1);
-}
-
-// Rows of `m` (rows x columns, row after row), a bar after `left` columns.
-inline QString Rows(const std::vector<mpq_class> &m, int rows, int columns, int left)
-{
-    QString text;
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < columns; ++j) {
-            if (j > 0)
-                text += j == left ? " | " : ", ";
-            text += Text(m[static_cast<std::size_t>(i * columns + j)]);
-        }
-        text += '\n';
-    }
-    return text;
-}
+// One column: its pivot before any swap, its operations in order, and
+// [A | I] after them (n x 2n, row after row); or no pivot (row 0), where
+// the matrix is singular and the elimination ends.
+struct Column {
+    int pivotRow = 0;
+    mpq_class pivot;
+    std::vector<Operation> operations;
+    std::vector<mpq_class> matrix;
+};
 
 struct Result {
-    QString text;
+    std::vector<mpq_class> start; // [A | I]
+    std::vector<Column> columns;  // up to the singular one, if any
     bool singular = false;
     std::vector<mpq_class> inverse; // n*n, row after row, when not singular
-    mpq_class det;                  // the product of the pivots and (-1)^swaps
+    int swaps = 0;
+    mpq_class det; // the product of the pivots and (-1)^swaps
 };
 
 // The elimination of the order-n matrix `entered` (integer-valued doubles,
-// row after row) and its text.
+// row after row): in each column k, the first row r >= k whose element is
+// not 0 is swapped into row k, row k is divided by the pivot when it is not
+// 1, and every other row with an element f not 0 in column k loses f times
+// row k.
 inline Result Eliminate(int n, const std::vector<double> &entered)
 {
     const int w = 2 * n;
     std::vector<mpq_class> m(static_cast<std::size_t>(n * w));
     const auto at = [&](int i, int j) -> mpq_class & { return m[static_cast<std::size_t>(i * w + j)]; };
-    bool large = false;
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            const mpz_class value(entered[static_cast<std::size_t>(i * n + j)]);
-            large = large || abs(value) >= mpz_class(1) << 53;
-            at(i, j) = value;
-        }
+        for (int j = 0; j < n; ++j)
+            at(i, j) = mpz_class(entered[static_cast<std::size_t>(i * n + j)]);
         at(i, n + i) = 1;
     }
 
     Result result;
-    QStringList paragraphs;
-    paragraphs << QStringLiteral("Eliminacja Gaussa-Jordana: w każdej kolumnie elementem głównym jest pierwszy "
-                                 "element różny od zera na przekątnej lub pod nią.\n");
-    paragraphs << QStringLiteral("Macierz [A | I] stopnia %1:\n").arg(n) + Rows(m, n, w, n);
-    if (large)
-        paragraphs << QStringLiteral("Elementy o module co najmniej 9007199254740992 (2^53) program przechowuje "
-                                     "w przybliżeniu, więc mogą się różnić od wpisanych.\n");
-
-    int swaps = 0;
-    QStringList factors;
+    result.start = m;
     result.det = 1;
     for (int k = 0; k < n; ++k) {
+        Column column;
         int r = k;
         while (r < n && at(r, k) == 0)
             ++r;
         if (r == n) {
-            paragraphs << QStringLiteral("Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest "
-                                         "osobliwa (jej wyznacznik wynosi 0) i nie ma odwrotnej.\n")
-                              .arg(k + 1);
+            result.columns.push_back(column);
             result.singular = true;
             result.det = 0;
-            result.text = paragraphs.join('\n');
             return result;
         }
-        const mpq_class p = at(r, k);
-        QStringList operations;
+        column.pivotRow = r + 1;
+        column.pivot = at(r, k);
         if (r != k) {
-            operations << Row(k) + " ↔ " + Row(r);
+            column.operations.push_back({Operation::Kind::Swap, k + 1, r + 1, 0});
             for (int j = 0; j < w; ++j)
                 std::swap(at(k, j), at(r, j));
-            ++swaps;
+            ++result.swaps;
             result.det = -result.det;
         }
-        result.det *= p;
-        factors << Factor(p);
-        if (p != 1) {
-            const mpq_class c = 1 / p;
-            operations << Row(k) + " ← " + Factor(c) + " · " + Row(k);
+        result.det *= column.pivot;
+        if (column.pivot != 1) {
+            const mpq_class c = 1 / column.pivot;
+            column.operations.push_back({Operation::Kind::Scale, k + 1, k + 1, c});
             for (int j = 0; j < w; ++j)
                 at(k, j) *= c;
         }
@@ -115,31 +94,18 @@ inline Result Eliminate(int n, const std::vector<double> &entered)
             const mpq_class f = at(i, k);
             if (i == k || f == 0)
                 continue;
-            const mpq_class c = abs(f);
-            operations << Row(i) + " ← " + Row(i) + (f > 0 ? " - " : " + ") + (c == 1 ? QString() : Factor(c) + " · ")
-                              + Row(k);
+            column.operations.push_back({Operation::Kind::Eliminate, i + 1, k + 1, f});
             for (int j = 0; j < w; ++j)
                 at(i, j) -= f * at(k, j);
         }
-        if (operations.isEmpty())
-            paragraphs << QStringLiteral("Kolumna %1, element główny 1 w wierszu %1: bez zmian.\n").arg(k + 1);
-        else
-            paragraphs
-                << QStringLiteral("Kolumna %1, element główny %2 w wierszu %3:\n").arg(k + 1).arg(Text(p)).arg(r + 1)
-                       + operations.join('\n') + '\n' + Rows(m, n, w, n);
+        column.matrix = m;
+        result.columns.push_back(std::move(column));
     }
 
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j)
             result.inverse.push_back(at(i, n + j));
     }
-    paragraphs << "Po lewej stronie stoi macierz jednostkowa, więc po prawej jest macierz odwrotna:\n"
-                      + Rows(result.inverse, n, n, n);
-    if (swaps > 0)
-        factors.prepend("(-1)^" + QString::number(swaps));
-    paragraphs << "Wyznacznik: " + (factors.size() > 1 ? factors.join(" · ") + " = " : QString()) + Text(result.det)
-                      + '\n';
-    result.text = paragraphs.join('\n');
     return result;
 }
 

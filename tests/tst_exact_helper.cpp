@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -199,7 +200,7 @@ public:
     bool Read(int n, TextNumbers &numbers, QString &factor)
     {
         QStringList matrix;
-        if (!Expect(u"\\[\nA = ") || !Matrix(n, matrix) || !Expect(u", \\qquad \\det A = "))
+        if (!Display(u"A = ", n, matrix) || !Expect(u", \\qquad \\det A = "))
             return false;
         numbers.matrices << matrix;
         const qsizetype end = latex_.indexOf(u'\n', at_);
@@ -212,13 +213,13 @@ public:
         if (numbers.det == QStringLiteral("0"))
             return Expect(u"Macierz jest osobliwa i nie ma odwrotnej.\n") && at_ == latex_.size();
         matrix.clear();
-        if (!Expect(u"\\[\nA^{-1} = ") || !Matrix(n, matrix) || !Expect(u"\n\\]\n"))
+        if (!Display(u"A^{-1} = ", n, matrix) || !Expect(u"\n\\]\n"))
             return false;
         numbers.matrices << matrix;
         if (at_ == latex_.size())
             return true;
         matrix.clear();
-        if (!Expect(u"\\[\nA^{-1} = ") || !Number(factor) || !Expect(u" ") || !Matrix(n, matrix) || !Expect(u"\n\\]\n"))
+        if (!Display(u"A^{-1} = ", n, matrix, &factor) || !Expect(u"\n\\]\n"))
             return false;
         numbers.matrices << matrix;
         return at_ == latex_.size();
@@ -253,6 +254,21 @@ private:
             return false;
         number += '/';
         return Digits(number) && Expect(u"}");
+    }
+
+    // "\[" and LF, the line that opens the rows up when the array holds a
+    // fraction, `before`, the factor and a space when asked for one, and the
+    // order-n array.
+    bool Display(QStringView before, int n, QStringList &elements, QString *factor = nullptr)
+    {
+        if (!Expect(u"\\[\n"))
+            return false;
+        const bool openedUp = Expect(u"\\renewcommand{\\arraystretch}{1.5}\n");
+        if (!Expect(before) || (factor && (!Number(*factor) || !Expect(u" "))) || !Matrix(n, elements))
+            return false;
+        const bool fractions = std::any_of(elements.begin(), elements.end(),
+                                           [](const QString &element) { return element.contains('/'); });
+        return openedUp == fractions;
     }
 
     // An order-n array, its rows on lines of their own or its elements one

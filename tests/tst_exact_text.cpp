@@ -16,6 +16,7 @@
 #include "view_texts/exact_verdict.h"
 #include "view_texts/helper_input.h"
 #include "view_texts/helper_protocol.h"
+#include "view_texts/shown_text.h"
 
 using Inversion = ViewRequest::Inversion;
 Q_DECLARE_METATYPE(Inversion)
@@ -466,6 +467,7 @@ void TestExactText::example1()
 // The LaTeX fragment for each kind of determinant: d < -1 (Example 1, with
 // its verdict, which the fragment leaves out), d > 1, d = 1 and d = -1 (no
 // adjugate), d = 0; and an element of 2^53, whose sentence it leaves out too.
+// Only a display whose array holds a fraction opens its rows up.
 void TestExactText::latex_data()
 {
     QTest::addColumn<QList<double>>("entries");
@@ -482,6 +484,7 @@ void TestExactText::latex_data()
                                   "\\end{array}\\right), \\qquad \\det A = -83\n"
                                   "\\]\n"
                                   "\\[\n"
+                                  "\\renewcommand{\\arraystretch}{1.5}\n"
                                   "A^{-1} = \\left(\\begin{array}{rrr}\n"
                                   "\\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
                                   "\\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
@@ -506,6 +509,7 @@ void TestExactText::latex_data()
                                       "\\end{array}\\right), \\qquad \\det A = 6\n"
                                       "\\]\n"
                                       "\\[\n"
+                                      "\\renewcommand{\\arraystretch}{1.5}\n"
                                       "A^{-1} = \\left(\\begin{array}{rr}\n"
                                       "\\frac{1}{2} & 0 \\\\\n"
                                       "0 & \\frac{1}{3}\n"
@@ -567,6 +571,7 @@ void TestExactText::latex_data()
                                       "\\end{array}\\right), \\qquad \\det A = -9007199254740992\n"
                                       "\\]\n"
                                       "\\[\n"
+                                      "\\renewcommand{\\arraystretch}{1.5}\n"
                                       "A^{-1} = \\left(\\begin{array}{r}\n"
                                       "-\\frac{1}{9007199254740992}\n"
                                       "\\end{array}\\right)\n"
@@ -711,11 +716,12 @@ void TestExactText::progressSteps()
     QCOMPARE(text.elementsRead(), 2);
 }
 
-// The short form, at the limits of its two thresholds, which apply to the
-// text as shown, aligned: a shown text longer than LongText shows a matrix
-// whose aligned rows take more than LongRows characters as their count
-// alone. Aligned rows all have one length, so a matrix's rows take a
-// multiple of 50 characters, and these texts an odd number.
+// The exact view's short form, whole, about the limits of its two
+// thresholds (shown_text.h), which apply to the text as shown, aligned: a
+// shown text longer than LongText shows a matrix whose aligned rows take
+// more than LongRows characters as their count alone. Aligned rows all have
+// one length, so a matrix's rows take a multiple of 50 characters, and
+// these texts an odd number.
 void TestExactText::shortForm_data()
 {
     QTest::addColumn<QString>("det");
@@ -724,12 +730,12 @@ void TestExactText::shortForm_data()
     QTest::addColumn<bool>("inverseShort");
     QTest::addColumn<bool>("adjugateShort");
 
-    constexpr qsizetype LongText = ExactText::LongText;
+    constexpr qsizetype LongText = shown_text::LongText;
     // Rows of 2,001 characters: 49 ", ", a line feed and 1,902 of elements.
     const QStringList pastRows = EvenColumns(1902, false);
-    QCOMPARE(AlignedRows(pastRows).size(), ExactText::LongRows + 50);
+    QCOMPARE(AlignedRows(pastRows).size(), shown_text::LongRows + 50);
     const QStringList atRows = EvenColumns(1901, false);
-    QCOMPARE(AlignedRows(atRows).size(), ExactText::LongRows);
+    QCOMPARE(AlignedRows(atRows).size(), shown_text::LongRows);
     const QString det24 = '-' + QString(24, u'3');
     const QString det25 = '-' + QString(25, u'3');
     QTest::newRow("text one below the limit") << det24 << pastRows << LongText - 1 << false << false;

@@ -33,6 +33,7 @@
 #include "support/child_processes.h"
 #include "support/expected_texts.h"
 #include "support/view_parts.h"
+#include "view_texts/shown_text.h"
 #include "views/answer_view.h"
 #include "views/exact_view.h"
 #include "views/helper_path.h"
@@ -180,7 +181,7 @@ QString ShortFormOf(const QString &whole)
             ++end;
         const QStringList rows = AlignedRows(lines.mid(i, end - i));
         const qsizetype characters = rows.join('\n').size() + 1;
-        if (characters > ExactText::LongRows)
+        if (characters > shown_text::LongRows)
             shortForm += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(characters);
         else
             shortForm += rows.join('\n') + '\n';
@@ -571,7 +572,7 @@ void TestExactView::shortForm()
     view.show();
     QVERIFY(WaitReady(ready));
     const QString whole = view.run().text().whole();
-    QVERIFY(whole.size() > ExactText::LongText);
+    QVERIFY(whole.size() > shown_text::LongText);
     const QString shown = TextView(view)->toPlainText();
     QCOMPARE(shown, ShortFormOf(whole));
     QVERIFY(!VerdictLabel(view)->isVisible());

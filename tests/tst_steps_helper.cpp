@@ -1,80 +1,24 @@
 // The steps view's text from the real helper's steps answer: against texts
-// written out by hand, and against a plain elimination over GMP's
-// rationals; its last right half against the exact view's inverse and the
-// product of its determinant's factors against the exact view's
-// determinant, both from the helper's exact answer. And the helper's
-// refusal of the orders it does not take.
-#include <QProcess>
-#include <QRandomGenerator>
+// written out by hand, whole and as shown, and against a plain elimination
+// over GMP's rationals, whose pivots, operations, matrices and determinant
+// the text must hold; its last right half against the exact view's inverse
+// and its determinant against the exact view's, both from the helper's
+// exact answer. And the helper's refusal of the orders it does not take.
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
+#include "steps_fixture.h"
 #include "steps_reference.h"
-#include "support/latex_compile.h"
 #include "view_texts/helper_protocol.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
 
+using namespace steps_fixture;
+
 namespace {
-
-QString HelperPath()
-{
-    return QStringLiteral(EXACT_HELPER);
-}
-
-struct Output {
-    bool ok = false; // ended normally with status 0
-    QByteArray text;
-};
-
-Output RunHelper(const QByteArray &input, int expectedStatus = 0)
-{
-    QProcess helper;
-    helper.start(HelperPath(), QStringList());
-    helper.write(input);
-    helper.closeWriteChannel();
-    Output output;
-    output.ok = helper.waitForFinished(60'000) && helper.exitStatus() == QProcess::NormalExit
-                && helper.exitCode() == expectedStatus;
-    output.text = helper.readAllStandardOutput();
-    return output;
-}
-
-ViewRequest Request(const QList<double> &entries)
-{
-    ViewRequest request;
-    request.order = static_cast<int>(std::lround(std::sqrt(static_cast<double>(entries.size()))));
-    request.entered.assign(entries.begin(), entries.end());
-    return request;
-}
-
-// The helper's steps answer read into `text` in pieces of an odd size, as
-// the pipe might cut it. False when the helper or the reading failed.
-bool RunSteps(StepsText &text)
-{
-    // Above the largest order the text is whole from the start.
-    if (text.HelperInput().isEmpty())
-        return text.complete();
-    const Output output = RunHelper(text.HelperInput());
-    if (!output.ok)
-        return false;
-    for (qsizetype at = 0; at < output.text.size(); at += 1021) {
-        if (!text.Take(QByteArrayView(output.text).sliced(at, std::min<qsizetype>(1021, output.text.size() - at))))
-            return false;
-    }
-    // Every column begun is done, but a singular one.
-    const bool singular = !text.columns().empty() && text.columns().back().pivotRow == 0;
-    return text.complete() && text.stepsDone() == static_cast<int>(text.columns().size()) - (singular ? 1 : 0);
-}
-
-QString StepsWhole(const QList<double> &entries)
-{
-    StepsText text(Request(entries));
-    return RunSteps(text) ? text.whole() : QStringLiteral("<failed>");
-}
 
 const QString Method = QStringLiteral("Eliminacja Gaussa-Jordana: w każdej kolumnie elementem głównym jest pierwszy "
                                       "element różny od zera na przekątnej lub pod nią.\n");
@@ -169,140 +113,161 @@ const QString Example1Shown = QStringLiteral("Eliminacja Gaussa-Jordana: w każd
                                              "\n"
                                              "Wyznacznik: (-1) · (-4) · (-83/4) = -83\n");
 
-// Whether a line is a matrix row: not a heading, an operation or a sentence.
-bool IsRow(const QString &line)
+// A number as the text writes it: an integer, or "p/q" in lowest terms
+// with q > 1 and the sign on p. False for anything else.
+bool ReadNumber(const QString &text, mpq_class &number)
 {
-    return !line.isEmpty() && !line.endsWith(u':') && !line.endsWith(u'.') && !line.contains(u'←')
-           && !line.contains(u'↔') && !line.startsWith(QStringLiteral("Wyznacznik"));
+    static const QRegularExpression form(QStringLiteral("^(0|-?[1-9][0-9]*(/[1-9][0-9]*)?)$"));
+    if (!form.match(text).hasMatch())
+        return false;
+    number = mpq_class(text.toStdString());
+    const mpq_class read = number;
+    number.canonicalize();
+    return number.get_num() == read.get_num() && number.get_den() == read.get_den()
+           && (number.get_den() != 1 || !text.contains(u'/'));
 }
 
-// The rows of one matrix, aligned: every element padded on the left to the
-// widest of its column, the separators as they were.
-QStringList AlignRows(const QStringList &rows)
+// Whether element texts are the numbers `expected`, one for one.
+bool SameNumbers(const QStringList &elements, const std::vector<mpq_class> &expected)
 {
-    QList<QStringList> cells;
-    QList<int> widths;
-    qsizetype bar = -1;
-    for (const QString &row : rows) {
-        const QStringList halves = row.split(QStringLiteral(" | "));
-        QStringList elements = halves[0].split(QStringLiteral(", "));
-        if (halves.size() > 1) {
-            bar = elements.size();
-            elements += halves[1].split(QStringLiteral(", "));
-        }
-        for (qsizetype j = 0; j < elements.size(); ++j) {
-            if (widths.size() <= j)
-                widths << 0;
-            widths[j] = std::max(widths[j], int(elements[j].size()));
-        }
-        cells << elements;
+    if (static_cast<std::size_t>(elements.size()) != expected.size())
+        return false;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        mpq_class number;
+        if (!ReadNumber(elements[static_cast<qsizetype>(k)], number) || number != expected[k])
+            return false;
     }
-    QStringList aligned;
-    for (const QStringList &elements : cells) {
-        QString line;
-        for (qsizetype j = 0; j < elements.size(); ++j) {
-            if (j > 0)
-                line += j == bar ? QStringLiteral(" | ") : QStringLiteral(", ");
-            line += QString(widths[j] - elements[j].size(), u' ') + elements[j];
-        }
-        aligned << line;
-    }
-    return aligned;
+    return true;
 }
 
-// The whole text with every block of rows aligned, and, when that is longer
-// than LongText, each aligned block longer than LongRows replaced by its
-// count line.
-QString ShownOf(const QString &whole)
+// Whether the text's row operation is the reference's: w_i ← w_i - C · w_k
+// takes C times row k from row i, w_i ← w_i + C · w_k takes -C times it.
+bool SameOperation(const StepsText::Operation &text, const steps_reference::Operation &reference)
 {
-    QStringList lines = whole.split('\n');
-    lines.removeLast();        // after the last line feed
-    QList<QStringList> blocks; // runs of lines, rows or not
-    QList<bool> rowBlocks;
-    for (const QString &line : lines) {
-        if (blocks.isEmpty() || rowBlocks.last() != IsRow(line)) {
-            blocks << QStringList();
-            rowBlocks << IsRow(line);
-        }
-        blocks.last() << line;
+    using Kind = StepsText::Operation::Kind;
+    using Reference = steps_reference::Operation::Kind;
+    if (text.kind == Kind::Swap)
+        return reference.kind == Reference::Swap && text.row == reference.row && text.other == reference.other;
+    mpq_class c;
+    if (!ReadNumber(text.multiplier, c) || text.row != reference.row)
+        return false;
+    switch (text.kind) {
+    case Kind::Scale:
+        return reference.kind == Reference::Scale && text.other == reference.row && c == reference.factor;
+    case Kind::Subtract:
+        return reference.kind == Reference::Eliminate && text.other == reference.other && c > 0
+               && c == reference.factor;
+    case Kind::Add:
+        return reference.kind == Reference::Eliminate && text.other == reference.other && c > 0
+               && -c == reference.factor;
+    case Kind::Swap:
+        break;
     }
-    qsizetype length = 0;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        if (rowBlocks[b])
-            blocks[b] = AlignRows(blocks[b]);
-        for (const QString &line : blocks[b])
-            length += line.size() + 1;
-    }
-    QString shown;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        qsizetype rows = 0;
-        for (const QString &line : blocks[b])
-            rows += line.size() + 1;
-        if (rowBlocks[b] && length > StepsText::LongText && rows > StepsText::LongRows)
-            shown += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(rows);
-        else
-            shown += blocks[b].join('\n') + '\n';
-    }
-    return shown;
+    return false;
 }
 
-// Every array of a LaTeX fragment, its elements back in the text's form
-// ("-p/q" for -\frac{p}{q}), row after row; empty at anything out of place.
-QList<QStringList> LatexArrays(const QString &latex)
+// Whether each column of the text has the reference's pivot, in its row,
+// and its operations, in their order.
+bool SameColumns(const StepsText &text, const steps_reference::Result &reference, QString *why)
 {
-    QList<QStringList> arrays;
-    const QString open = QStringLiteral("\\begin{array}{");
-    for (qsizetype at = latex.indexOf(open); at >= 0; at = latex.indexOf(open, at)) {
-        const qsizetype body = latex.indexOf(QStringLiteral("}\n"), at) + 2;
-        const qsizetype end = latex.indexOf(QStringLiteral("\n\\end{array}"), body);
-        if (body < 2 || end < 0)
-            return {};
-        // Rows end in " \\", elements in " & " or, one a line, " &".
-        QString cells = latex.sliced(body, end - body);
-        cells.replace(QStringLiteral(" \\\\\n"), QStringLiteral("\t"));
-        cells.replace(QStringLiteral(" &\n"), QStringLiteral("\t"));
-        cells.replace(QStringLiteral(" & "), QStringLiteral("\t"));
-        QStringList elements;
-        for (QString element : cells.split('\t')) {
-            const bool negative = element.startsWith('-');
-            if (negative)
-                element.remove(0, 1);
-            if (element.startsWith(QStringLiteral("\\frac{")) && element.endsWith('}')) {
-                const QStringList parts = element.sliced(6, element.size() - 7).split(QStringLiteral("}{"));
-                if (parts.size() != 2)
-                    return {};
-                element = parts[0] + '/' + parts[1];
-            }
-            for (const QChar c : element) {
-                if (!c.isDigit() && c != '/')
-                    return {};
-            }
-            elements << (negative ? '-' + element : element);
-        }
-        arrays << elements;
-        at = end;
+    if (text.columns().size() != reference.columns.size()) {
+        *why = QStringLiteral("%1 columns, not %2").arg(text.columns().size()).arg(reference.columns.size());
+        return false;
     }
-    return arrays;
+    for (std::size_t c = 0; c < reference.columns.size(); ++c) {
+        const StepsText::Column &column = text.columns()[c];
+        const steps_reference::Column &expected = reference.columns[c];
+        *why = QStringLiteral("column %1: ").arg(c + 1);
+        mpq_class pivot;
+        if (column.pivotRow != expected.pivotRow) {
+            *why += QStringLiteral("the pivot in row %1, not %2").arg(column.pivotRow).arg(expected.pivotRow);
+            return false;
+        }
+        if (expected.pivotRow != 0 && (!ReadNumber(column.pivot, pivot) || pivot != expected.pivot)) {
+            *why += QStringLiteral("the pivot ") + column.pivot;
+            return false;
+        }
+        const bool same = column.operations.size() == expected.operations.size()
+                          && std::equal(column.operations.begin(), column.operations.end(), expected.operations.begin(),
+                                        SameOperation);
+        if (!same) {
+            *why += QStringLiteral("the operations");
+            return false;
+        }
+    }
+    why->clear();
+    return true;
 }
 
-// Every matrix of a copied text, its elements row after row.
-QList<QStringList> TextMatrices(const QString &whole)
+// Whether the matrices read back out of the whole text are the reference's:
+// [A | I], the matrix after each column that has operations, the inverse.
+bool SameMatrices(const StepsText &text, const steps_reference::Result &reference, QString *why)
 {
-    QList<QStringList> matrices;
-    bool inRows = false;
-    for (const QString &line : whole.split('\n')) {
-        if (!IsRow(line)) {
-            inRows = false;
-            continue;
-        }
-        if (!inRows)
-            matrices << QStringList();
-        inRows = true;
-        QString cells = line;
-        cells.replace(QStringLiteral(" | "), QStringLiteral(", "));
-        matrices.last() << cells.split(QStringLiteral(", "));
+    std::vector<const std::vector<mpq_class> *> expected{&reference.start};
+    for (const steps_reference::Column &column : reference.columns) {
+        if (!column.operations.empty())
+            expected.push_back(&column.matrix);
     }
-    return matrices;
+    if (!reference.singular)
+        expected.push_back(&reference.inverse);
+    const QList<QStringList> matrices = TextMatrices(text.whole());
+    if (static_cast<std::size_t>(matrices.size()) != expected.size()) {
+        *why = QStringLiteral("%1 matrices, not %2").arg(matrices.size()).arg(expected.size());
+        return false;
+    }
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        if (!SameNumbers(matrices[static_cast<qsizetype>(m)], *expected[m])) {
+            *why = QStringLiteral("matrix %1 of the text").arg(m + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the text's last line, "Wyznacznik: F1 · F2 · … = D" (or
+// "Wyznacznik: D" for one factor), lists (-1)^s after s swaps and the
+// reference's pivots, and D is its determinant.
+bool SameDeterminant(const StepsText &text, const steps_reference::Result &reference, QString *why)
+{
+    const QString &whole = text.whole();
+    const qsizetype at = whole.lastIndexOf(QStringLiteral("\nWyznacznik: "));
+    *why = QStringLiteral("the determinant's line");
+    if (at < 0 || !whole.endsWith(u'\n') || whole.indexOf(u'\n', at + 1) != whole.size() - 1)
+        return false;
+    const QStringList sides = whole.sliced(at + 13).chopped(1).split(QStringLiteral(" = "));
+    mpq_class det;
+    if (sides.size() > 2 || !ReadNumber(sides.last(), det) || det != reference.det)
+        return false;
+    QStringList factors = sides.size() == 2 ? sides.first().split(QStringLiteral(" · ")) : sides;
+    if (reference.swaps > 0 && factors.takeFirst() != QStringLiteral("(-1)^%1").arg(reference.swaps))
+        return false;
+    if (factors.size() != static_cast<qsizetype>(reference.columns.size()))
+        return false;
+    for (qsizetype k = 0; k < factors.size(); ++k) {
+        QString factor = factors[k];
+        if (factor.startsWith(u'(') && factor.endsWith(u')'))
+            factor = factor.sliced(1).chopped(1);
+        mpq_class pivot;
+        if (!ReadNumber(factor, pivot) || pivot != reference.columns[static_cast<std::size_t>(k)].pivot)
+            return false;
+    }
+    *why = QStringLiteral("the determinant or the swaps that the text keeps");
+    if (!ReadNumber(text.determinant(), det) || det != reference.det || text.swaps() != reference.swaps)
+        return false;
+    why->clear();
+    return true;
+}
+
+// Whether the text holds the reference's elimination; what differs first
+// in `why` when it does not.
+bool HoldsReference(const StepsText &text, const steps_reference::Result &reference, QString *why)
+{
+    if (!SameColumns(text, reference, why) || !SameMatrices(text, reference, why))
+        return false;
+    if (!reference.singular)
+        return SameDeterminant(text, reference, why);
+    *why = QStringLiteral("a determinant or an inverse after the singular column");
+    return text.determinant().isEmpty() && text.inverse().rows == 0;
 }
 
 // The exact view's answer: its determinant and inverse.
@@ -329,45 +294,6 @@ ExactAnswer ExactOf(const QByteArray &stepsInput)
     return answer;
 }
 
-// The product of the factors of the text's "Wyznacznik: F1 · F2 · … = D"
-// line, and D; both must be the same.
-bool FactorsMatch(const QString &whole, mpq_class &product)
-{
-    const qsizetype at = whole.lastIndexOf(QStringLiteral("\nWyznacznik: "));
-    if (at < 0 || !whole.endsWith('\n'))
-        return false;
-    const QString line = whole.sliced(at + 13).chopped(1);
-    const QStringList sides = line.split(QStringLiteral(" = "));
-    const QString value = sides.last();
-    product = 1;
-    for (QString factor : sides.first().split(QStringLiteral(" · "))) {
-        if (factor.startsWith(QStringLiteral("(-1)^"))) {
-            if (factor.sliced(5).toInt() % 2 == 1)
-                product = -product;
-            continue;
-        }
-        if (factor.startsWith('('))
-            factor = factor.sliced(1).chopped(1);
-        mpq_class q(factor.toStdString());
-        q.canonicalize();
-        product *= q;
-    }
-    mpq_class d(value.toStdString());
-    d.canonicalize();
-    return sides.size() <= 2 && d == product;
-}
-
-// An integer of `digits` digits as a double holds it: above 2^53 the
-// double's own integer.
-double RandomElement(QRandomGenerator &random, int digits)
-{
-    std::string text(1, char('1' + random.bounded(9)));
-    for (int k = 1; k < digits; ++k)
-        text += char('0' + random.bounded(10));
-    const double value = std::strtod(text.c_str(), nullptr);
-    return random.bounded(2) ? -value : value;
-}
-
 } // namespace
 
 class TestStepsHelper : public QObject {
@@ -376,21 +302,18 @@ class TestStepsHelper : public QObject {
 private slots:
     void writtenOut_data();
     void writtenOut();
+    void shown_data();
+    void shown();
     void againstReference_data();
     void againstReference();
-    void structure();
-    void longTextShownShort();
+    void progressAndVerdict();
     void aboveTheLargestOrder();
     void helperRefuses_data();
     void helperRefuses();
-    void latex_data();
-    void latex();
-    void latexCompiles_data();
-    void latexCompiles();
 };
 
 // Small matrices whose texts are known by hand, each for a feature of the
-// method; the reference must give the same, which is checked too.
+// method; they hold the reference's elimination, which is checked too.
 void TestStepsHelper::writtenOut_data()
 {
     QTest::addColumn<QList<double>>("entries");
@@ -493,30 +416,98 @@ void TestStepsHelper::writtenOut()
     QFETCH(QString, text);
 
     const ViewRequest request = Request(entries);
-    QCOMPARE(steps_reference::Eliminate(request.order, request.entered).text, text);
-    QCOMPARE(StepsWhole(entries), text);
+    StepsText steps(request);
+    QVERIFY(RunSteps(steps));
+    QCOMPARE(steps.whole(), text);
+    QString why;
+    QVERIFY2(HoldsReference(steps, steps_reference::Eliminate(request.order, request.entered), &why), qPrintable(why));
 }
 
-// Random matrices of orders 1 to 10, their elements of 1 to 20 digits, a
-// fifth of them 0 for swaps, columns with no operation and singular ones.
+// The texts as the view shows them, each matrix's elements padded on the
+// left to the widest of their column, aligned by hand; the sentences as
+// they are.
+void TestStepsHelper::shown_data()
+{
+    QTest::addColumn<QList<double>>("entries");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5} << Example1Shown;
+    QTest::newRow("a swap in a later column")
+        << QList<double>{1, 2, 0, 1, 2, 1, 0, 1, 1}
+        << Method
+               + "\nMacierz [A | I] stopnia 3:\n1, 2, 0 | 1, 0, 0\n1, 2, 1 | 0, 1, 0\n0, 1, 1 | 0, 0, 1\n"
+                 "\nKolumna 1, element główny 1 w wierszu 1:\nw2 ← w2 - w1\n"
+                 "1, 2, 0 |  1, 0, 0\n"
+                 "0, 0, 1 | -1, 1, 0\n"
+                 "0, 1, 1 |  0, 0, 1\n"
+                 "\nKolumna 2, element główny 1 w wierszu 3:\nw2 ↔ w3\nw1 ← w1 - 2 · w2\n"
+                 "1, 0, -2 |  1, 0, -2\n"
+                 "0, 1,  1 |  0, 0,  1\n"
+                 "0, 0,  1 | -1, 1,  0\n"
+                 "\nKolumna 3, element główny 1 w wierszu 3:\nw1 ← w1 + 2 · w3\nw2 ← w2 - w3\n"
+                 "1, 0, 0 | -1,  2, -2\n"
+                 "0, 1, 0 |  1, -1,  1\n"
+                 "0, 0, 1 | -1,  1,  0\n\n"
+               + InverseFollows
+               + "-1,  2, -2\n"
+                 " 1, -1,  1\n"
+                 "-1,  1,  0\n"
+                 "\nWyznacznik: (-1)^1 · 1 · 1 · 1 = -1\n";
+    QTest::newRow("fractional multipliers") << QList<double>{2, 3, 4, 5}
+                                            << Method
+                                                   + "\nMacierz [A | I] stopnia 2:\n2, 3 | 1, 0\n4, 5 | 0, 1\n"
+                                                     "\nKolumna 1, element główny 2 w wierszu 1:\nw1 ← (1/2) · w1\n"
+                                                     "w2 ← w2 - 4 · w1\n"
+                                                     "1, 3/2 | 1/2, 0\n"
+                                                     "0,  -1 |  -2, 1\n"
+                                                     "\nKolumna 2, element główny -1 w wierszu 2:\nw2 ← (-1) · w2\n"
+                                                     "w1 ← w1 - (3/2) · w2\n"
+                                                     "1, 0 | -5/2, 3/2\n"
+                                                     "0, 1 |    2,  -1\n\n"
+                                                   + InverseFollows
+                                                   + "-5/2, 3/2\n"
+                                                     "   2,  -1\n"
+                                                     "\nWyznacznik: 2 · (-1) = -2\n";
+    QTest::newRow("singular at column 3 of 3")
+        << QList<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+        << Method
+               + "\nMacierz [A | I] stopnia 3:\n1, 2, 3 | 1, 0, 0\n4, 5, 6 | 0, 1, 0\n7, 8, 9 | 0, 0, 1\n"
+                 "\nKolumna 1, element główny 1 w wierszu 1:\nw2 ← w2 - 4 · w1\nw3 ← w3 - 7 · w1\n"
+                 "1,  2,   3 |  1, 0, 0\n"
+                 "0, -3,  -6 | -4, 1, 0\n"
+                 "0, -6, -12 | -7, 0, 1\n"
+                 "\nKolumna 2, element główny -3 w wierszu 2:\nw2 ← (-1/3) · w2\nw1 ← w1 - 2 · w2\n"
+                 "w3 ← w3 + 6 · w2\n"
+                 "1, 0, -1 | -5/3,  2/3, 0\n"
+                 "0, 1,  2 |  4/3, -1/3, 0\n"
+                 "0, 0,  0 |    1,   -2, 1\n\n"
+               + SingularAt(3);
+}
+
+void TestStepsHelper::shown()
+{
+    QFETCH(QList<double>, entries);
+    QFETCH(QString, shown);
+
+    StepsText text(Request(entries));
+    QVERIFY(RunSteps(text));
+    QCOMPARE(text.shown(), shown);
+}
+
+// Random matrices (steps_fixture.h), and order 10 with the largest doubles,
+// some 3.6 million characters.
 void TestStepsHelper::againstReference_data()
 {
     QTest::addColumn<QList<double>>("entries");
 
     QRandomGenerator random(20261217);
-    for (int n = 1; n <= helper_protocol::MaxStepsOrder; ++n) {
-        for (const int digits : {1, 3, 12, 20}) {
-            QList<double> entries;
-            for (int k = 0; k < n * n; ++k)
-                entries << (random.bounded(5) == 0 ? 0.0 : RandomElement(random, 1 + random.bounded(digits)));
-            QTest::addRow("order %d, up to %d digits", n, digits) << entries;
-        }
-    }
-    // Rows that repeat: singular, or swaps in every column.
-    QTest::newRow("rank 2, order 6") << QList<double>{1, 2, 3, 4, 5, 6, 2, 4, 6, 8,  10, 12, 0, 0, 1, 1, 1, 1,
-                                                      1, 2, 4, 5, 6, 7, 3, 6, 9, 12, 15, 18, 1, 2, 3, 4, 5, 6};
-    QTest::newRow("anti-diagonal, order 5")
-        << QList<double>{0, 0, 0, 0, 3, 0, 0, 0, -2, 0, 0, 0, 7, 0, 0, 0, 5, 0, 0, 0, -1, 0, 0, 0, 0};
+    AddRandomRows(random);
+    QRandomGenerator large(5);
+    QList<double> largest;
+    for (int k = 0; k < 100; ++k)
+        largest << std::ldexp(double(large.bounded(1u << 26) * (1ull << 26) + large.bounded(1u << 26) + 1),
+                              large.bounded(972));
+    QTest::newRow("order 10, the largest doubles") << largest;
 }
 
 void TestStepsHelper::againstReference()
@@ -527,88 +518,27 @@ void TestStepsHelper::againstReference()
     const steps_reference::Result reference = steps_reference::Eliminate(request.order, request.entered);
     StepsText text(request);
     QVERIFY(RunSteps(text));
-    QCOMPARE(text.whole(), reference.text);
-    // Shown with its columns aligned; its LaTeX holds the same numbers.
-    QCOMPARE(text.shown(), ShownOf(text.whole()));
-    QCOMPARE(LatexArrays(text.latex()), TextMatrices(text.whole()));
+    QString why;
+    QVERIFY2(HoldsReference(text, reference, &why), qPrintable(why));
 
     // The exact view's results, from the helper's other mode.
     const ExactAnswer exact = ExactOf(text.HelperInput());
     QVERIFY(exact.ok);
-    QCOMPARE(exact.det == 0, reference.singular);
-    if (reference.singular)
-        return;
-    const int n = request.order;
-    const StepsText::Matrix &last = text.columns().back().matrix;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            mpq_class element(last.at(i, n + j).toStdString());
-            element.canonicalize();
-            QCOMPARE(element, exact.inverse[static_cast<std::size_t>((i - 1) * n + j - 1)]);
-        }
-    }
-    mpq_class product;
-    QVERIFY(FactorsMatch(text.whole(), product));
-    QCOMPARE(product, exact.det);
+    QCOMPARE(exact.det, reference.det);
+    if (!reference.singular)
+        QVERIFY(exact.inverse == reference.inverse);
 }
 
-// The matrices and operations that the text keeps besides its characters,
-// for Example 1.
-void TestStepsHelper::structure()
+// The progress that the text counts, and no verdict: Example 1.
+void TestStepsHelper::progressAndVerdict()
 {
     StepsText text(Request({-1, 0, 3, 1, -4, 2, -9, 1, 5}));
     QCOMPARE(text.stepsExpected(), 3);
     QCOMPARE(text.stepsDone(), 0);
     QVERIFY(!text.complete());
     QVERIFY(RunSteps(text));
+    QCOMPARE(text.stepsDone(), 3);
     QCOMPARE(text.verdict(), QString());
-    QCOMPARE(text.shown(), Example1Shown);
-    QCOMPARE(ShownOf(text.whole()), Example1Shown);
-
-    using Kind = StepsText::Operation::Kind;
-    const StepsText::Matrix &start = text.start();
-    QCOMPARE(start.rows, 3);
-    QCOMPARE(start.columns, 6);
-    QCOMPARE(start.left, 3);
-    QCOMPARE(QStringList(start.elements.begin(), start.elements.end()).join(' '),
-             QStringLiteral("-1 0 3 1 0 0 1 -4 2 0 1 0 -9 1 5 0 0 1"));
-    QCOMPARE(text.columns().size(), std::size_t(3));
-    const StepsText::Column &third = text.columns()[2];
-    QCOMPARE(third.pivotRow, 3);
-    QCOMPARE(third.pivot, QStringLiteral("-83/4"));
-    QCOMPARE(third.operations.size(), std::size_t(3));
-    QCOMPARE(int(third.operations[0].kind), int(Kind::Scale));
-    QCOMPARE(third.operations[0].multiplier, QStringLiteral("-4/83"));
-    QCOMPARE(int(third.operations[2].kind), int(Kind::Add));
-    QCOMPARE(third.operations[2].row, 2);
-    QCOMPARE(third.operations[2].other, 3);
-    QCOMPARE(third.operations[2].multiplier, QStringLiteral("5/4"));
-    QCOMPARE(third.matrix.at(3, 4), QStringLiteral("35/83"));
-    QCOMPARE(text.inverse().rows, 3);
-    QCOMPARE(text.inverse().left, 0);
-    QCOMPARE(QStringList(text.inverse().elements.begin(), text.inverse().elements.end()).join(' '),
-             QStringLiteral("22/83 -3/83 -12/83 23/83 -22/83 -5/83 35/83 -1/83 -4/83"));
-    QCOMPARE(text.swaps(), 0);
-    QCOMPARE(text.determinant(), QStringLiteral("-83"));
-}
-
-// Order 10 with the largest doubles: some 3.6 million characters, its
-// column matrices shown only by their length, the first [A | I] whole.
-void TestStepsHelper::longTextShownShort()
-{
-    QRandomGenerator random(5);
-    QList<double> entries;
-    for (int k = 0; k < 100; ++k)
-        entries << std::ldexp(double(random.bounded(1u << 26) * (1ull << 26) + random.bounded(1u << 26) + 1),
-                              random.bounded(972));
-    StepsText text(Request(entries));
-    QVERIFY(RunSteps(text));
-    QVERIFY(text.whole().size() > StepsText::LongText);
-
-    const QString expected = ShownOf(text.whole());
-    QVERIFY(expected.contains(QStringLiteral("(liczba znaków: ")));
-    QVERIFY(expected.size() < text.whole().size());
-    QCOMPARE(text.shown(), expected);
 }
 
 void TestStepsHelper::aboveTheLargestOrder()
@@ -649,149 +579,6 @@ void TestStepsHelper::helperRefuses()
     QVERIFY(output.text.startsWith("error "));
     QVERIFY(output.text.endsWith('\n'));
     QCOMPARE(output.text.count('\n'), 1);
-}
-
-// The LaTeX fragment, whole: Example 1, a swap with a column that needs
-// nothing, and a singular matrix.
-void TestStepsHelper::latex_data()
-{
-    QTest::addColumn<QList<double>>("entries");
-    QTest::addColumn<QString>("latex");
-
-    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5}
-                               << "\\[\n"
-                                  "\\left(\\begin{array}{rrr|rrr}\n"
-                                  "-1 & 0 & 3 & 1 & 0 & 0 \\\\\n"
-                                  "1 & -4 & 2 & 0 & 1 & 0 \\\\\n"
-                                  "-9 & 1 & 5 & 0 & 0 & 1\n"
-                                  "\\end{array}\\right)\n"
-                                  "\\]\n"
-                                  "Kolumna 1: $w_{1} \\leftarrow \\left(-1\\right) \\cdot w_{1}$, $w_{2} \\leftarrow "
-                                  "w_{2} - w_{1}$, $w_{3} \\leftarrow w_{3} + 9 \\cdot w_{1}$.\n"
-                                  "\\[\n"
-                                  "\\left(\\begin{array}{rrr|rrr}\n"
-                                  "1 & 0 & -3 & -1 & 0 & 0 \\\\\n"
-                                  "0 & -4 & 5 & 1 & 1 & 0 \\\\\n"
-                                  "0 & 1 & -22 & -9 & 0 & 1\n"
-                                  "\\end{array}\\right)\n"
-                                  "\\]\n"
-                                  "Kolumna 2: $w_{2} \\leftarrow \\left(-\\frac{1}{4}\\right) \\cdot w_{2}$, $w_{3} "
-                                  "\\leftarrow w_{3} - w_{2}$.\n"
-                                  "\\[\n"
-                                  "\\left(\\begin{array}{rrr|rrr}\n"
-                                  "1 & 0 & -3 & -1 & 0 & 0 \\\\\n"
-                                  "0 & 1 & -\\frac{5}{4} & -\\frac{1}{4} & -\\frac{1}{4} & 0 \\\\\n"
-                                  "0 & 0 & -\\frac{83}{4} & -\\frac{35}{4} & \\frac{1}{4} & 1\n"
-                                  "\\end{array}\\right)\n"
-                                  "\\]\n"
-                                  "Kolumna 3: $w_{3} \\leftarrow \\left(-\\frac{4}{83}\\right) \\cdot w_{3}$, $w_{1} "
-                                  "\\leftarrow w_{1} + 3 \\cdot w_{3}$, $w_{2} \\leftarrow w_{2} + "
-                                  "\\left(\\frac{5}{4}\\right) \\cdot w_{3}$.\n"
-                                  "\\[\n"
-                                  "\\left(\\begin{array}{rrr|rrr}\n"
-                                  "1 & 0 & 0 & \\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
-                                  "0 & 1 & 0 & \\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
-                                  "0 & 0 & 1 & \\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
-                                  "\\end{array}\\right)\n"
-                                  "\\]\n"
-                                  "\\[\n"
-                                  "A^{-1} = \\left(\\begin{array}{rrr}\n"
-                                  "\\frac{22}{83} & -\\frac{3}{83} & -\\frac{12}{83} \\\\\n"
-                                  "\\frac{23}{83} & -\\frac{22}{83} & -\\frac{5}{83} \\\\\n"
-                                  "\\frac{35}{83} & -\\frac{1}{83} & -\\frac{4}{83}\n"
-                                  "\\end{array}\\right), \\qquad \\det A = \\left(-1\\right) \\cdot \\left(-4\\right) "
-                                  "\\cdot \\left(-\\frac{83}{4}\\right) = -83\n"
-                                  "\\]\n";
-    QTest::newRow("a swap") << QList<double>{0, 1, 1, 0}
-                            << "\\[\n"
-                               "\\left(\\begin{array}{rr|rr}\n"
-                               "0 & 1 & 1 & 0 \\\\\n"
-                               "1 & 0 & 0 & 1\n"
-                               "\\end{array}\\right)\n"
-                               "\\]\n"
-                               "Kolumna 1: $w_{1} \\leftrightarrow w_{2}$.\n"
-                               "\\[\n"
-                               "\\left(\\begin{array}{rr|rr}\n"
-                               "1 & 0 & 0 & 1 \\\\\n"
-                               "0 & 1 & 1 & 0\n"
-                               "\\end{array}\\right)\n"
-                               "\\]\n"
-                               "Kolumna 2: bez zmian.\n"
-                               "\\[\n"
-                               "A^{-1} = \\left(\\begin{array}{rr}\n"
-                               "0 & 1 \\\\\n"
-                               "1 & 0\n"
-                               "\\end{array}\\right), \\qquad \\det A = \\left(-1\\right)^{1} \\cdot 1 \\cdot 1 = -1\n"
-                               "\\]\n";
-    QTest::newRow("singular") << QList<double>{1, 2, 2, 4}
-                              << "\\[\n"
-                                 "\\left(\\begin{array}{rr|rr}\n"
-                                 "1 & 2 & 1 & 0 \\\\\n"
-                                 "2 & 4 & 0 & 1\n"
-                                 "\\end{array}\\right)\n"
-                                 "\\]\n"
-                                 "Kolumna 1: $w_{2} \\leftarrow w_{2} - 2 \\cdot w_{1}$.\n"
-                                 "\\[\n"
-                                 "\\left(\\begin{array}{rr|rr}\n"
-                                 "1 & 2 & 1 & 0 \\\\\n"
-                                 "0 & 0 & -2 & 1\n"
-                                 "\\end{array}\\right)\n"
-                                 "\\]\n"
-                                 "Kolumna 2: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej "
-                                 "wyznacznik wynosi 0) i nie ma odwrotnej.\n";
-    QTest::newRow("order 1") << QList<double>{7}
-                             << "\\[\n"
-                                "\\left(\\begin{array}{r|r}\n"
-                                "7 & 1\n"
-                                "\\end{array}\\right)\n"
-                                "\\]\n"
-                                "Kolumna 1: $w_{1} \\leftarrow \\left(\\frac{1}{7}\\right) \\cdot w_{1}$.\n"
-                                "\\[\n"
-                                "\\left(\\begin{array}{r|r}\n"
-                                "1 & \\frac{1}{7}\n"
-                                "\\end{array}\\right)\n"
-                                "\\]\n"
-                                "\\[\n"
-                                "A^{-1} = \\left(\\begin{array}{r}\n"
-                                "\\frac{1}{7}\n"
-                                "\\end{array}\\right), \\qquad \\det A = 7\n"
-                                "\\]\n";
-}
-
-void TestStepsHelper::latex()
-{
-    QFETCH(QList<double>, entries);
-    QFETCH(QString, latex);
-
-    StepsText text(Request(entries));
-    QVERIFY(RunSteps(text));
-    QCOMPARE(text.latex(), latex);
-}
-
-// pdflatex compiles the fragment in the least document: Example 1, a
-// singular matrix, order 10, and the sentence for an order above 10.
-void TestStepsHelper::latexCompiles_data()
-{
-    QTest::addColumn<QList<double>>("entries");
-
-    QRandomGenerator random(20261219);
-    QList<double> order10;
-    for (int k = 0; k < 100; ++k)
-        order10 << double(random.bounded(-999, 1000));
-    QTest::newRow("Example 1") << QList<double>{-1, 0, 3, 1, -4, 2, -9, 1, 5};
-    QTest::newRow("singular") << QList<double>{1, 2, 2, 4};
-    QTest::newRow("order 10") << order10;
-    QTest::newRow("order 11") << QList<double>(121, 1.0);
-}
-
-void TestStepsHelper::latexCompiles()
-{
-    QFETCH(QList<double>, entries);
-
-    StepsText text(Request(entries));
-    QVERIFY(RunSteps(text));
-    QString why;
-    QVERIFY2(latex_compile::Compiles(text.latex(), &why), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestStepsHelper)

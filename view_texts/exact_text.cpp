@@ -33,9 +33,7 @@ ExactText::ExactText(const ViewRequest &request, QChar separator)
         for (int j = 0; j < n; ++j) {
             if (j > 0)
                 text_ += QLatin1StringView(", ");
-            const qsizetype begin = text_.size();
             AppendExactInteger(text_, request.entered[static_cast<std::size_t>(i * n + j)]);
-            Widen(rows_[0], j, begin);
         }
         text_ += QLatin1Char('\n');
     }
@@ -118,21 +116,11 @@ void ExactText::AppendElement(Rows &rows, int index, const ExactNumber &element)
         rows.begin = text_.size();
     if (column > 0)
         text_ += QLatin1StringView(", ");
-    const qsizetype begin = text_.size();
     AppendExactNumber(text_, element);
-    Widen(rows, column, begin);
     if (column == order_ - 1) {
         text_ += QLatin1Char('\n');
         rows.end = text_.size();
     }
-}
-
-void ExactText::Widen(Rows &rows, int column, qsizetype begin)
-{
-    if (rows.widths.empty())
-        rows.widths.assign(static_cast<std::size_t>(order_), 0);
-    qsizetype &width = rows.widths[static_cast<std::size_t>(column)];
-    width = std::max(width, text_.size() - begin);
 }
 
 QStringView ExactText::RowsText(const Rows &rows) const
@@ -144,33 +132,12 @@ QString ExactText::shown() const
 {
     // Up to the verdict's paragraph, once the answer has ended.
     const qsizetype end = verdictAt_ < 0 ? text_.size() : verdictAt_;
-    // The aligned rows' lengths follow from the widths alone: the short form
-    // of a long text pads no row that it does not show.
-    std::array<qsizetype, 3> aligned{};
-    qsizetype length = end;
-    for (std::size_t k = 0; k < rows_.size(); ++k) {
-        aligned[k] = AlignedRowsLength(rows_[k].widths, order_, 0);
-        length += aligned[k] - (rows_[k].end - rows_[k].begin);
+    std::vector<Rows> matrices;
+    for (const Rows &rows : rows_) {
+        if (rows.end > rows.begin)
+            matrices.push_back(rows);
     }
-    const bool shortForm = length > LongText;
-
-    QString text;
-    if (!shortForm)
-        text.reserve(length);
-    qsizetype from = 0;
-    for (std::size_t k = 0; k < rows_.size(); ++k) {
-        const Rows &rows = rows_[k];
-        if (rows.widths.empty())
-            continue;
-        text += QStringView(text_).sliced(from, rows.begin - from);
-        if (shortForm && aligned[k] > LongRows)
-            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned[k]);
-        else
-            AppendAlignedRows(text, ReadPlainRows(RowsText(rows)), rows.widths);
-        from = rows.end;
-    }
-    text += QStringView(text_).sliced(from, end - from);
-    return text;
+    return shown_text::Shown(QStringView(text_).first(end), matrices);
 }
 
 QString ExactText::latex() const
@@ -178,21 +145,14 @@ QString ExactText::latex() const
     QString latex;
     // Each element grows by at most " & " for ", " and \frac{}{} for "/".
     latex.reserve(text_.size() + 9 * 3 * qsizetype(order_) * order_ + 256);
-    const auto matrix = [&](const Rows &rows) { AppendLatexMatrix(latex, ReadPlainRows(RowsText(rows))); };
+    const auto matrix = [&](const Rows &rows) { return ReadPlainRows(RowsText(rows)); };
 
-    latex += QLatin1StringView("\\[\nA = ");
-    matrix(rows_[0]);
-    latex += QLatin1StringView(", \\qquad \\det A = ");
-    latex += det_;
-    latex += QLatin1StringView("\n\\]\n");
+    AppendLatexDisplay(latex, u"A = ", matrix(rows_[0]), QStringLiteral(", \\qquad \\det A = ") + det_);
     if (singular_) {
-        latex += QLatin1StringView("Macierz jest osobliwa i nie ma odwrotnej.\n");
+        AppendLatexTextLine(latex, u"Macierz jest osobliwa i nie ma odwrotnej.");
         return latex;
     }
-
-    latex += QLatin1StringView("\\[\nA^{-1} = ");
-    matrix(rows_[1]);
-    latex += QLatin1StringView("\n\\]\n");
+    AppendLatexDisplay(latex, u"A^{-1} = ", matrix(rows_[1]), {});
 
     // When |d| = 1 the adjugate is the inverse or its negative.
     if (det_ == QLatin1StringView("1") || det_ == QLatin1StringView("-1"))
@@ -200,11 +160,10 @@ QString ExactText::latex() const
     const bool negative = det_.startsWith(QLatin1Char('-'));
     QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
     factor += QStringView(det_).sliced(negative ? 1 : 0);
-    latex += QLatin1StringView("\\[\nA^{-1} = ");
-    AppendLatexNumber(latex, factor);
-    latex += QLatin1Char(' ');
-    matrix(rows_[2]);
-    latex += QLatin1StringView("\n\\]\n");
+    QString before = QStringLiteral("A^{-1} = ");
+    AppendLatexNumber(before, factor);
+    before += QLatin1Char(' ');
+    AppendLatexDisplay(latex, before, matrix(rows_[2]), {});
     return latex;
 }
 

@@ -11,6 +11,7 @@
 
 #include "view_texts/answer_reader.h"
 #include "view_texts/answer_text.h"
+#include "view_texts/shown_text.h"
 #include "view_texts/view_request.h"
 
 // Paragraphs separated by one empty line, every line ending in LF:
@@ -22,7 +23,7 @@
 //   "Macierz odwrotna = 1/d · macierz dołączona:" ("1/(d)" when d < 0) and
 //   the adjugate;
 //   the verdict line (exact_verdict.h), unless it is empty.
-// A row's elements are separated by ", "; numbers as exact_numbers.h
+// A row's elements are separated by ", "; numbers as answer_numbers.h
 // writes them. The verdict's comparison takes the report's text of each
 // element of the inverse, with three decimals and `separator` (as the
 // report wrote it), against the exact element rounded as the report rounds,
@@ -34,16 +35,6 @@
 // copies it as LaTeX (latex()).
 class ExactText final : public AnswerText, private AnswerSink {
 public:
-    // A text whose shown form, aligned, is longer than this is shown in its
-    // short form, ...
-    static constexpr qsizetype LongText = 1'000'000;
-    // ... in which each matrix whose aligned rows take more characters than
-    // this shows, under its heading, only the line
-    // "(liczba znaków: N; przycisk Kopiuj kopiuje całość)". N and this
-    // threshold count the characters of the aligned rows with their line
-    // feeds: the part of the shown text that the line stands for.
-    static constexpr qsizetype LongRows = 100'000;
-
     // The text for `request` (its order 1 to MaxOrder and its matrices of
     // order^2 elements, asserted), with `separator` for the comparison.
     ExactText(const ViewRequest &request, QChar separator);
@@ -68,12 +59,10 @@ public:
     // The whole text, which Kopiuj copies; meaningful once complete().
     const QString &whole() const override { return text_; }
 
-    // What the view shows: the whole text with every matrix's elements
-    // padded on the left with spaces to the width of their column's widest,
-    // so that the separators line up down the rows (matrix_layout.h); or its
-    // short form when that is longer than LongText characters. In either,
-    // without the verdict's paragraph (its empty line, the line and its line
-    // feed), which the view shows apart.
+    // What the view shows: the whole text with every matrix aligned in its
+    // columns, or its short form when that is long (shown_text.h); in
+    // either, without the verdict's paragraph (its empty line, the line and
+    // its line feed), which the view shows apart.
     QString shown() const override;
 
     // The text as a LaTeX fragment, ending in LF; meaningful once complete().
@@ -82,8 +71,9 @@ public:
     // when |d| > 1, the inverse as the adjugate times \frac{1}{d} (or
     // -\frac{1}{|d|}), each in a display of its own; when d = 0, the first
     // display and the line "Macierz jest osobliwa i nie ma odwrotnej.". The
-    // matrices and numbers as matrix_layout.h writes them; neither the 2^53
-    // sentence nor the verdict.
+    // displays, matrices and numbers as matrix_layout.h writes them (a
+    // display of fractions opens its rows up); neither the 2^53 sentence nor
+    // the verdict.
     QString latex() const override;
 
     // The verdict line without its line feed, which ends whole() after an
@@ -91,14 +81,8 @@ public:
     QString verdict() const override;
 
 private:
-    // Where a matrix's rows lie in the text, and its columns' widths (the
-    // length of each column's widest element), recorded as the rows are
-    // written; empty for one not there.
-    struct Rows {
-        qsizetype begin = 0;
-        qsizetype end = 0;
-        std::vector<qsizetype> widths;
-    };
+    // Where a matrix's rows lie in the text; empty for one not there.
+    using Rows = shown_text::Rows;
 
     void Determinant(const ExactNumber &det) override;
     void Inverse(int index, const ExactNumber &element) override;
@@ -107,8 +91,6 @@ private:
     void End() override;
 
     void AppendElement(Rows &rows, int index, const ExactNumber &element);
-    // Records that the element just written, from `begin` on, is in `column`.
-    void Widen(Rows &rows, int column, qsizetype begin);
     QStringView RowsText(const Rows &rows) const;
 
     const int order_;

@@ -8,6 +8,7 @@ const QLatin1StringView Comma(", ");
 const QLatin1StringView Bar(" | ");
 const QLatin1StringView Ampersand(" & ");
 const QLatin1StringView RowEnd(" \\\\");
+const QLatin1StringView DisplayEnd("\\]\n");
 
 // What \frac{p}{q} adds to "p/q": "\frac{" and "}{" and "}" for the slash.
 constexpr qsizetype FractionExtra = 8;
@@ -162,4 +163,28 @@ void AppendLatexMatrix(QString &text, const ElementMatrix &matrix)
         text += QLatin1Char('\n');
     }
     text += QLatin1StringView("\\end{array}\\right)");
+}
+
+void AppendLatexDisplay(QString &text, QStringView before, const ElementMatrix &matrix, QStringView after)
+{
+    text += QLatin1StringView("\\[\n");
+    const bool fractions = std::any_of(matrix.elements.begin(), matrix.elements.end(),
+                                       [](QStringView element) { return element.contains(u'/'); });
+    if (fractions)
+        text += QLatin1StringView("\\renewcommand{\\arraystretch}{1.5}\n");
+    text += before;
+    AppendLatexMatrix(text, matrix);
+    text += after;
+    text += QLatin1Char('\n');
+    text += DisplayEnd;
+}
+
+void AppendLatexTextLine(QString &text, QStringView line)
+{
+    // LaTeX's \\ ends a line of text as it ends an array's row.
+    Q_ASSERT(text.isEmpty() || text.endsWith(u'\n'));
+    if (!text.isEmpty() && !text.endsWith(DisplayEnd))
+        text.insert(text.size() - 1, RowEnd);
+    text += line;
+    text += QLatin1Char('\n');
 }

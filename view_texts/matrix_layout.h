@@ -1,7 +1,8 @@
 // The forms in which the views write a matrix of element texts: the plain
 // rows that Kopiuj copies, the same rows aligned in columns for the screen,
-// and LaTeX. The element texts are exact_numbers.h's: an integer, or "p/q"
-// with the sign on p.
+// and LaTeX, with the displays and the lines of text around them. The
+// element texts are answer_numbers.h's: an integer, or "p/q" with the sign on
+// p.
 #pragma once
 
 #include <QString>
@@ -66,3 +67,15 @@ constexpr qsizetype LatexLongRow = 100'000;
 // element a line instead, each but the last followed by " &", the last by
 // " \\" (nothing in the last row).
 void AppendLatexMatrix(QString &text, const ElementMatrix &matrix);
+
+// Appends a display of the matrix: "\[" and LF; when one of its elements is
+// a fraction, the line "\renewcommand{\arraystretch}{1.5}", which keeps each
+// row's denominators off the next row's numerators; then `before`, the
+// matrix (AppendLatexMatrix), `after`, LF, "\]" and LF.
+void AppendLatexDisplay(QString &text, QStringView before, const ElementMatrix &matrix, QStringView after);
+
+// Appends a line of text that stands outside the displays, and its LF. When
+// the text ends in such a line already, that line first ends in " \\", so
+// that the two stand on lines of their own rather than in one paragraph; a
+// line before a display needs none.
+void AppendLatexTextLine(QString &text, QStringView line);

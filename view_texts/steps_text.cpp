@@ -28,6 +28,15 @@ QString Reciprocal(const QString &number)
     return reciprocal;
 }
 
+// The sentence that ends the text at column k, with no line feed.
+QString SingularSentence(int column)
+{
+    return QStringLiteral(
+               "Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej wyznacznik "
+               "wynosi 0) i nie ma odwrotnej.")
+        .arg(column);
+}
+
 QString RowName(int row)
 {
     return QStringLiteral("w%1").arg(row);
@@ -53,6 +62,39 @@ QString OperationLine(const StepsText::Operation &operation)
         return row + QStringLiteral(" ← ") + row + QStringLiteral(" + ") + times + RowName(operation.other);
     }
     return QString();
+}
+
+// A multiplier or a factor as the text writes it: bare when a positive
+// integer, in parentheses otherwise.
+void AppendLatexFactor(QString &latex, const QString &number)
+{
+    if (StepsText::Multiplier(number) == number)
+        AppendLatexNumber(latex, number);
+    else
+        AppendLatexParenthesized(latex, number);
+}
+
+// An operation in LaTeX, without the $ and $ around it.
+void AppendLatexOperation(QString &latex, const StepsText::Operation &operation)
+{
+    using Kind = StepsText::Operation::Kind;
+    const auto row = [&](int k) { latex += QStringLiteral("w_{%1}").arg(k); };
+    row(operation.row);
+    if (operation.kind == Kind::Swap) {
+        latex += QLatin1StringView(" \\leftrightarrow ");
+        row(operation.other);
+        return;
+    }
+    latex += QLatin1StringView(" \\leftarrow ");
+    if (operation.kind != Kind::Scale) {
+        row(operation.row);
+        latex += QLatin1StringView(operation.kind == Kind::Add ? " + " : " - ");
+    }
+    if (operation.multiplier != u"1") {
+        AppendLatexFactor(latex, operation.multiplier);
+        latex += QLatin1StringView(" \\cdot ");
+    }
+    row(operation.kind == Kind::Scale ? operation.row : operation.other);
 }
 
 } // namespace
@@ -115,9 +157,7 @@ void StepsText::Pivot(int column, int row)
     const int k = column;
     if (row == 0) {
         columns_.push_back(Column());
-        text_ += QStringLiteral("\nKolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej "
-                                "wyznacznik wynosi 0) i nie ma odwrotnej.\n")
-                     .arg(k);
+        text_ += QLatin1Char('\n') + SingularSentence(k) + QLatin1Char('\n');
         return;
     }
 
@@ -220,52 +260,11 @@ void StepsText::AppendElement(const Matrix &matrix, int index)
     }
 }
 
-std::vector<const StepsText::Matrix *> StepsText::MatricesInText() const
-{
-    // In the order in which the text writes them: [A | I], each column's
-    // matrix after its operations, the inverse.
-    std::vector<const Matrix *> matrices{&start_};
-    for (const Column &step : columns_) {
-        if (step.pivotRow != 0 && !step.operations.empty())
-            matrices.push_back(&step.matrix);
-    }
-    if (inverse_.rows > 0)
-        matrices.push_back(&inverse_);
-    Q_ASSERT(matrices.size() == rows_.size());
-    return matrices;
-}
-
 QString StepsText::shown() const
 {
     if (!reader_)
         return text_;
-    // Each matrix aligned in its columns; the rest of the text as it is.
-    const std::vector<const Matrix *> matrices = MatricesInText();
-    std::vector<ElementMatrix> views;
-    std::vector<std::vector<qsizetype>> widths;
-    qsizetype length = text_.size();
-    for (std::size_t m = 0; m < matrices.size(); ++m) {
-        views.push_back(ElementView(*matrices[m]));
-        widths.push_back(ColumnWidths(views.back()));
-        length += AlignedRowsLength(widths.back(), matrices[m]->rows, matrices[m]->left)
-                  - (rows_[m].end - rows_[m].begin);
-    }
-    // A long text shows each long matrix, as aligned, by its length.
-    const bool shortForm = length > LongText;
-    QString text;
-    text.reserve(shortForm ? LongText : length);
-    qsizetype from = 0;
-    for (std::size_t m = 0; m < matrices.size(); ++m) {
-        text += QStringView(text_).sliced(from, rows_[m].begin - from);
-        const qsizetype aligned = AlignedRowsLength(widths[m], matrices[m]->rows, matrices[m]->left);
-        if (shortForm && aligned > LongRows)
-            text += QStringLiteral("(liczba znaków: %1; przycisk Kopiuj kopiuje całość)\n").arg(aligned);
-        else
-            AppendAlignedRows(text, views[m], widths[m]);
-        from = rows_[m].end;
-    }
-    text += QStringView(text_).sliced(from);
-    return text;
+    return shown_text::Shown(text_, rows_);
 }
 
 QString StepsText::latex() const
@@ -273,79 +272,55 @@ QString StepsText::latex() const
     if (!reader_)
         return text_;
     QString latex;
-    const auto display = [&](const Matrix &matrix) {
-        latex += QLatin1StringView("\\[\n");
-        AppendLatexMatrix(latex, ElementView(matrix));
-        latex += QLatin1StringView("\n\\]\n");
-    };
-    // A multiplier or a factor as the text writes it: bare when a positive
-    // integer, in parentheses otherwise.
-    const auto factor = [&](const QString &number) {
-        if (Multiplier(number) == number)
-            AppendLatexNumber(latex, number);
-        else
-            AppendLatexParenthesized(latex, number);
-    };
-    const auto row = [&](int k) { latex += QStringLiteral("w_{%1}").arg(k); };
+    AppendLatexDisplay(latex, {}, ElementView(start_), {});
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        AppendLatexColumn(latex, static_cast<int>(c) + 1);
+    if (columns_.empty() || columns_.back().pivotRow != 0)
+        AppendLatexEnd(latex);
+    return latex;
+}
 
-    display(start_);
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        const Column &step = columns_[c];
-        const int k = static_cast<int>(c) + 1;
-        if (step.pivotRow == 0) {
-            latex += QStringLiteral("Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa "
-                                    "(jej wyznacznik wynosi 0) i nie ma odwrotnej.\n")
-                         .arg(k);
-            return latex;
-        }
-        latex += QStringLiteral("Kolumna %1: ").arg(k);
-        if (step.operations.empty()) {
-            latex += QLatin1StringView("bez zmian.\n");
-            continue;
-        }
-        for (std::size_t o = 0; o < step.operations.size(); ++o) {
-            const Operation &operation = step.operations[o];
-            latex += QLatin1StringView(o == 0 ? "$" : ", $");
-            row(operation.row);
-            if (operation.kind == Operation::Kind::Swap) {
-                latex += QLatin1StringView(" \\leftrightarrow ");
-                row(operation.other);
-            } else {
-                latex += QLatin1StringView(" \\leftarrow ");
-                if (operation.kind != Operation::Kind::Scale) {
-                    row(operation.row);
-                    latex += QLatin1StringView(operation.kind == Operation::Kind::Add ? " + " : " - ");
-                }
-                if (operation.multiplier != u"1") {
-                    factor(operation.multiplier);
-                    latex += QLatin1StringView(" \\cdot ");
-                }
-                row(operation.kind == Operation::Kind::Scale ? operation.row : operation.other);
-            }
-            latex += QLatin1Char('$');
-        }
-        latex += QLatin1StringView(".\n");
-        display(step.matrix);
+void StepsText::AppendLatexColumn(QString &latex, int k) const
+{
+    const Column &step = columns_[static_cast<std::size_t>(k - 1)];
+    if (step.pivotRow == 0) {
+        AppendLatexTextLine(latex, SingularSentence(k));
+        return;
     }
+    QString line = QStringLiteral("Kolumna %1: ").arg(k);
+    if (step.operations.empty()) {
+        line += QLatin1StringView("bez zmian.");
+        AppendLatexTextLine(latex, line);
+        return;
+    }
+    // An operation in a box: the line may break between two, not in one.
+    for (std::size_t o = 0; o < step.operations.size(); ++o) {
+        line += QLatin1StringView(o == 0 ? "\\mbox{$" : ", \\mbox{$");
+        AppendLatexOperation(line, step.operations[o]);
+        line += QLatin1StringView("$}");
+    }
+    line += QLatin1Char('.');
+    AppendLatexTextLine(latex, line);
+    AppendLatexDisplay(latex, {}, ElementView(step.matrix), {});
+}
 
+void StepsText::AppendLatexEnd(QString &latex) const
+{
     // The inverse and the determinant, the product of the pivots and of
     // (-1) for each swap.
-    latex += QLatin1StringView("\\[\nA^{-1} = ");
-    AppendLatexMatrix(latex, ElementView(inverse_));
-    latex += QLatin1StringView(", \\qquad \\det A = ");
+    QString det = QStringLiteral(", \\qquad \\det A = ");
     if (order_ > 1 || swaps_ > 0) {
         if (swaps_ > 0)
-            latex += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
+            det += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (c > 0)
-                latex += QLatin1StringView(" \\cdot ");
-            factor(columns_[c].pivot);
+                det += QLatin1StringView(" \\cdot ");
+            AppendLatexFactor(det, columns_[c].pivot);
         }
-        latex += QLatin1StringView(" = ");
+        det += QLatin1StringView(" = ");
     }
-    AppendLatexNumber(latex, det_);
-    latex += QLatin1StringView("\n\\]\n");
-    return latex;
+    AppendLatexNumber(det, det_);
+    AppendLatexDisplay(latex, u"A^{-1} = ", ElementView(inverse_), det);
 }
 
 ElementMatrix StepsText::ElementView(const Matrix &matrix)

@@ -10,6 +10,7 @@
 
 #include "view_texts/answer_text.h"
 #include "view_texts/matrix_layout.h"
+#include "view_texts/shown_text.h"
 #include "view_texts/steps_reader.h"
 #include "view_texts/view_request.h"
 
@@ -25,15 +26,11 @@
 //   when the matrix is invertible, the inverse after its sentence, and
 //   "Wyznacznik: F1 · F2 · … = D".
 // A row's elements are separated by ", ", with " | " between the halves;
-// numbers as exact_numbers.h writes them. For an order above
+// numbers as answer_numbers.h writes them. For an order above
 // MaxStepsOrder the text is one sentence, complete from the start, and no
 // helper runs.
 class StepsText final : public AnswerText, private StepsSink {
 public:
-    // The exact view's thresholds of the short form.
-    static constexpr qsizetype LongText = 1'000'000;
-    static constexpr qsizetype LongRows = 100'000;
-
     // A matrix as element texts, rows x columns row after row, with the bar
     // after `left` columns (0 for none).
     struct Matrix {
@@ -86,16 +83,14 @@ public:
     int stepsDone() const override { return reader_ ? reader_->columnsDone() : 0; }
     int stepsExpected() const override { return reader_ ? order_ : 0; }
     const QString &whole() const override { return text_; }
-    // The whole text with each matrix aligned in its columns (each element
-    // padded on the left to its column's widest); when that is longer than
-    // LongText characters, each matrix whose aligned rows take more than
-    // LongRows characters shows only "(liczba znaków: N; przycisk Kopiuj
-    // kopiuje całość)".
+    // The whole text with each matrix aligned in its columns, or its short
+    // form when that is long (shown_text.h).
     QString shown() const override;
     QString verdict() const override { return QString(); }
-    // The LaTeX fragment: [A | I], each column's operations and matrix, the
-    // inverse with the determinant's factors; the one sentence above
-    // MaxStepsOrder.
+    // The LaTeX fragment: [A | I], each column's line of operations, each
+    // in \mbox{$…$}, and its matrix, the inverse with the determinant's
+    // factors (matrix_layout.h: the displays and the lines between them);
+    // the one sentence above MaxStepsOrder.
     QString latex() const override;
 
     // The order, and whether it is above MaxStepsOrder (the one sentence).
@@ -116,20 +111,18 @@ public:
     static QString Multiplier(const QString &number);
 
 private:
-    // Where a matrix's rows lie in the text.
-    struct Rows {
-        qsizetype begin = 0;
-        qsizetype end = 0;
-    };
-
     void Pivot(int column, int row) override;
     void Step(int column, int index, const ExactNumber &element) override;
     void Determinant(const ExactNumber &det) override;
     void End() override;
 
-    // The matrices that the text writes, in its order: rows_'s.
-    std::vector<const Matrix *> MatricesInText() const;
     static ElementMatrix ElementView(const Matrix &matrix);
+
+    // The LaTeX fragment's parts after [A | I]: column k's line, and its
+    // matrix when it has operations; the last display, the inverse and the
+    // determinant's factors.
+    void AppendLatexColumn(QString &latex, int k) const;
+    void AppendLatexEnd(QString &latex) const;
 
     void AppendMatrix(const Matrix &matrix);
     void AppendElement(const Matrix &matrix, int index);
@@ -144,5 +137,5 @@ private:
     Matrix inverse_;
     int swaps_ = 0;
     QString det_;
-    std::vector<Rows> rows_; // every matrix in the text, in order
+    std::vector<shown_text::Rows> rows_; // every matrix in the text, in order
 };
