@@ -1,8 +1,6 @@
 #include "helper/inverse_answer.h"
 
 #include <array>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +11,6 @@
 #include <flint/fmpz.h>
 
 #include "helper/decimal_multiples.h"
-#include "helper/steps_answer.h"
 #include "view_texts/helper_protocol.h"
 
 namespace {
@@ -221,100 +218,9 @@ private:
     std::size_t nextKept_ = 0;
 };
 
-std::string ReadAll(std::FILE *in)
-{
-    std::string text;
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0)
-        text.append(block, got);
-    return text;
-}
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
-
-// The next word of `text` from `pos`, between spaces, tabs and line ends,
-// NUL-terminated in place for FLINT; null at the end of the text.
-// `length` is the word's own, which a NUL byte in it would not shorten.
-char *NextWord(std::string &text, std::size_t &pos, std::size_t &length)
-{
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    if (pos == text.size())
-        return nullptr;
-    const std::size_t start = pos;
-    while (pos < text.size() && !IsSpace(text[pos]))
-        ++pos;
-    length = pos - start;
-    if (pos < text.size())
-        text[pos++] = '\0';
-    return text.data() + start;
-}
-
-// An optional minus sign and at least one digit, nothing else.
-bool IsInteger(std::string_view word)
-{
-    if (!word.empty() && word.front() == '-')
-        word.remove_prefix(1);
-    return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// Reads an order of 1 to `maxOrder` and exactly n*n integers after it from
-// `text` at `pos`, to its end, into `matrix`, initialised only on success.
-bool ReadMatrix(std::string &text, std::size_t pos, int maxOrder, fmpz_mat_t matrix)
-{
-    std::size_t length = 0;
-    const char *order = NextWord(text, pos, length);
-    if (!order || length > static_cast<std::size_t>(helper_protocol::MaxOrderDigits) || !IsInteger({order, length})
-        || *order == '-')
-        return false;
-    const int n = std::atoi(order);
-    if (n < 1 || n > maxOrder)
-        return false;
-
-    fmpz_mat_init(matrix, n, n);
-    for (slong k = 0; k < slong(n) * n; ++k) {
-        const char *word = NextWord(text, pos, length);
-        if (!word || !IsInteger({word, length})) {
-            fmpz_mat_clear(matrix);
-            return false;
-        }
-        fmpz_set_str(fmpz_mat_entry(matrix, k / n, k % n), word, 10);
-    }
-    if (NextWord(text, pos, length)) {
-        fmpz_mat_clear(matrix);
-        return false;
-    }
-    return true;
-}
-
-// Whether the first word of `text` is `word`; `pos` is then just past it.
-bool FirstWordIs(const std::string &text, std::string_view word, std::size_t &pos)
-{
-    std::size_t at = 0;
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    if (text.compare(at, word.size(), word) != 0)
-        return false;
-    at += word.size();
-    if (at < text.size() && !IsSpace(text[at]))
-        return false;
-    pos = at;
-    return true;
-}
-
 } // namespace
 
-bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
-{
-    std::string text = ReadAll(in);
-    return ReadMatrix(text, 0, helper_protocol::MaxHelperOrder, matrix);
-}
-
-bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
+bool WriteInverseAnswer(const fmpz_mat_t matrix, std::FILE *out)
 {
     const slong n = fmpz_mat_nrows(matrix);
     AnswerWriter writer(out);
@@ -448,28 +354,4 @@ bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
 
     writer.End();
     return writer.Flush();
-}
-
-int AnswerExactRequest(std::FILE *in, std::FILE *out)
-{
-    std::string text = ReadAll(in);
-    std::size_t pos = 0;
-    const bool steps = FirstWordIs(text, helper_protocol::StepsMode, pos);
-    fmpz_mat_t matrix;
-    if (!ReadMatrix(text, pos, steps ? helper_protocol::MaxStepsOrder : helper_protocol::MaxHelperOrder, matrix)) {
-        if (steps)
-            std::fprintf(out, "%.*s the input is not \"%.*s\", an order of 1 to %d and its square matrix of integers\n",
-                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                         static_cast<int>(helper_protocol::StepsMode.size()), helper_protocol::StepsMode.data(),
-                         helper_protocol::MaxStepsOrder);
-        else
-            std::fprintf(out, "%.*s the input is not an order of 1 to %d and its square matrix of integers\n",
-                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                         helper_protocol::MaxHelperOrder);
-        std::fflush(out);
-        return helper_protocol::BadInputStatus;
-    }
-    const bool written = steps ? WriteStepsAnswer(matrix, out) : WriteExactAnswer(matrix, out);
-    fmpz_mat_clear(matrix);
-    return written ? 0 : 1;
 }
