@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "helper/answer_writer.h"
 #include "helper/inverse_answer.h"
 #include "helper/steps_answer.h"
 #include "view_texts/helper_protocol.h"
@@ -95,6 +96,16 @@ bool ReadMatrix(std::string &text, std::size_t pos, int maxOrder, fmpz_mat_t mat
     return true;
 }
 
+// What the "error" line says of input that `mode` cannot read.
+std::string BadInputText(HelperMode mode)
+{
+    const std::string matrix = " and its square matrix of integers";
+    if (mode == HelperMode::Steps)
+        return "the input is not \"" + std::string(helper_protocol::StepsMode) + "\", an order of 1 to "
+               + std::to_string(helper_protocol::MaxStepsOrder) + matrix;
+    return "the input is not an order of 1 to " + std::to_string(helper_protocol::MaxHelperOrder) + matrix;
+}
+
 } // namespace
 
 bool ReadHelperRequest(std::FILE *in, HelperMode &mode, fmpz_mat_t matrix)
@@ -108,22 +119,16 @@ bool ReadHelperRequest(std::FILE *in, HelperMode &mode, fmpz_mat_t matrix)
 
 int AnswerHelperRequest(std::FILE *in, std::FILE *out)
 {
+    AnswerWriter writer(out);
     HelperMode mode = HelperMode::Inverse;
     fmpz_mat_t matrix;
     if (!ReadHelperRequest(in, mode, matrix)) {
-        if (mode == HelperMode::Steps)
-            std::fprintf(out, "%.*s the input is not \"%.*s\", an order of 1 to %d and its square matrix of integers\n",
-                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                         static_cast<int>(helper_protocol::StepsMode.size()), helper_protocol::StepsMode.data(),
-                         helper_protocol::MaxStepsOrder);
-        else
-            std::fprintf(out, "%.*s the input is not an order of 1 to %d and its square matrix of integers\n",
-                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                         helper_protocol::MaxHelperOrder);
-        std::fflush(out);
+        writer.Text(helper_protocol::Error, BadInputText(mode));
+        writer.Flush();
         return helper_protocol::BadInputStatus;
     }
-    const bool written = mode == HelperMode::Steps ? WriteStepsAnswer(matrix, out) : WriteInverseAnswer(matrix, out);
+    const bool written = mode == HelperMode::Steps ? WriteStepsAnswer(matrix, writer)
+                                                   : WriteInverseAnswer(matrix, writer);
     fmpz_mat_clear(matrix);
     return written ? 0 : 1;
 }

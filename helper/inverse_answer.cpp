@@ -1,44 +1,16 @@
 #include "helper/inverse_answer.h"
 
-#include <array>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include <flint/fmpq.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz.h>
 
 #include "helper/decimal_multiples.h"
+#include "helper/flint_values.h"
 #include "view_texts/helper_protocol.h"
 
 namespace {
-
-// FLINT's values, cleared on every way out.
-struct Fmpz {
-    fmpz_t v;
-    Fmpz() { fmpz_init(v); }
-    ~Fmpz() { fmpz_clear(v); }
-    Fmpz(const Fmpz &) = delete;
-    Fmpz &operator=(const Fmpz &) = delete;
-};
-
-struct FmpzMat {
-    fmpz_mat_t v;
-    FmpzMat(slong rows, slong cols) { fmpz_mat_init(v, rows, cols); }
-    ~FmpzMat() { fmpz_mat_clear(v); }
-    FmpzMat(const FmpzMat &) = delete;
-    FmpzMat &operator=(const FmpzMat &) = delete;
-};
-
-struct FmpqMat {
-    fmpq_mat_t v;
-    FmpqMat(slong rows, slong cols) { fmpq_mat_init(v, rows, cols); }
-    ~FmpqMat() { fmpq_mat_clear(v); }
-    FmpqMat(const FmpqMat &) = delete;
-    FmpqMat &operator=(const FmpqMat &) = delete;
-};
 
 // Each element of the inverse rounded as the report rounds it, exactly, on
 // the fraction (helper_protocol.h, "round"). The scratch integers keep
@@ -110,120 +82,11 @@ private:
     Fmpz beyond_, fixedLimit_, magnitude_, scratch_, twice_, power_;
 };
 
-// The answer's lines, through one large buffer: an order-50 answer may hold
-// tens of megabytes of digits.
-class AnswerWriter {
-public:
-    explicit AnswerWriter(std::FILE *out)
-        : out_(out)
-    {
-        std::setvbuf(out_, nullptr, _IOFBF, 1 << 20);
-    }
-
-    void Integer(std::string_view tag, const fmpz_t value)
-    {
-        Tag(tag);
-        Digits(value);
-        std::fputc('\n', out_);
-    }
-
-    // "p/q" as fmpq_get_str writes it. The elements share a few
-    // denominators, whose digits are kept rather than made again.
-    void Fraction(std::string_view tag, const fmpq_t value)
-    {
-        Tag(tag);
-        Digits(fmpq_numref(value));
-        if (!fmpz_is_one(fmpq_denref(value))) {
-            std::fputc('/', out_);
-            const std::string &digits = DenominatorDigits(fmpq_denref(value));
-            std::fwrite(digits.data(), 1, digits.size(), out_);
-        }
-        std::fputc('\n', out_);
-    }
-
-    // "<m>e<k>", "-" before it when `negative` and m is not 0.
-    void Rounded(std::string_view tag, bool negative, const fmpz_t m, slong k)
-    {
-        Tag(tag);
-        if (negative && !fmpz_is_zero(m))
-            std::fputc('-', out_);
-        Digits(m);
-        std::fprintf(out_, "e%ld", static_cast<long>(k));
-        std::fputc('\n', out_);
-    }
-
-    void Infinite(std::string_view tag, bool negative)
-    {
-        Tag(tag);
-        std::fputs(negative ? "-inf" : "inf", out_);
-        std::fputc('\n', out_);
-    }
-
-    // a * M, through `multiples` of M.
-    void Multiple(std::string_view tag, DecimalMultiples &multiples, const fmpz_t a)
-    {
-        Tag(tag);
-        multiples.Write(out_, a);
-        std::fputc('\n', out_);
-    }
-
-    void End()
-    {
-        std::fwrite(helper_protocol::End.data(), 1, helper_protocol::End.size(), out_);
-        std::fputc('\n', out_);
-    }
-
-    // Sends what is buffered; false once any write has failed.
-    bool Flush() { return std::fflush(out_) == 0 && !std::ferror(out_); }
-
-private:
-    void Tag(std::string_view tag)
-    {
-        std::fwrite(tag.data(), 1, tag.size(), out_);
-        std::fputc(' ', out_);
-    }
-
-    void Digits(const fmpz_t value)
-    {
-        // sizeinbase may exceed the length by one; the sign and NUL need two.
-        digits_.resize(fmpz_sizeinbase(value, 10) + 2);
-        fmpz_get_str(digits_.data(), 10, value);
-        std::fputs(digits_.data(), out_);
-    }
-
-    const std::string &DenominatorDigits(const fmpz_t value)
-    {
-        for (KeptDigits &kept : denominators_) {
-            if (fmpz_equal(kept.value.v, value))
-                return kept.digits;
-        }
-        KeptDigits &kept = denominators_[nextKept_];
-        nextKept_ = (nextKept_ + 1) % denominators_.size();
-        fmpz_set(kept.value.v, value);
-        digits_.resize(fmpz_sizeinbase(value, 10) + 2);
-        kept.digits = fmpz_get_str(digits_.data(), 10, value);
-        return kept.digits;
-    }
-
-    struct KeptDigits {
-        Fmpz value; // 0 when unused: no denominator is 0
-        std::string digits;
-    };
-
-    std::FILE *out_;
-    std::vector<char> digits_;
-    // A random order-50 matrix has some 30 to 60 denominators, by the powers
-    // of 2 and small primes that the elements share with the determinant.
-    std::array<KeptDigits, 64> denominators_;
-    std::size_t nextKept_ = 0;
-};
-
 } // namespace
 
-bool WriteInverseAnswer(const fmpz_mat_t matrix, std::FILE *out)
+bool WriteInverseAnswer(const fmpz_mat_t matrix, AnswerWriter &writer)
 {
     const slong n = fmpz_mat_nrows(matrix);
-    AnswerWriter writer(out);
 
     // 1. Divide out the content c, the gcd of the elements: A = c A' gives
     // det A = c^n det A', inv A = inv(A') / c and adj A = c^(n-1) adj A'.
