@@ -82,6 +82,141 @@ private:
     Fmpz beyond_, fixedLimit_, magnitude_, scratch_, twice_, power_;
 };
 
+// The determinants of A and A', A = c A' with c the content of A:
+// det A = c^n det A'.
+struct Determinants {
+    Fmpz reduced;        // det A'
+    Fmpz adjugateFactor; // c^(n-1), by which adj A' becomes adj A
+    Fmpz whole;          // det A
+};
+
+// Forms `det` from the reduced matrix A' and the content c.
+void FormDeterminant(const fmpz_mat_t reduced, const fmpz_t content, Determinants &det)
+{
+    fmpz_mat_det(det.reduced.v, reduced);
+    fmpz_pow_ui(det.adjugateFactor.v, content, static_cast<ulong>(fmpz_mat_nrows(reduced) - 1));
+    fmpz_mul(det.whole.v, det.adjugateFactor.v, content);
+    fmpz_mul(det.whole.v, det.whole.v, det.reduced.v);
+}
+
+// The elements X / (den c) of the inverse in lowest terms, for the solution
+// X of A' X = den I: x / D with D = |den c|, the sign of den moved to the
+// numerator.
+class LowestTerms {
+public:
+    LowestTerms(const fmpz_mat_t solution, const fmpz_t den, const fmpz_t content)
+    {
+        fmpz_mul(scale_.v, den, content);
+        negative_ = fmpz_sgn(scale_.v) < 0;
+        fmpz_abs(scale_.v, scale_.v);
+        // A gcd of x and D for each of the n^2 elements would take half as
+        // long as the elimination. But with G = gcd(P mod D, D), P the
+        // product of the nonzero x, gcd(x, D) = gcd(x, G) for each of them:
+        // for a prime p, v_p(G) = min(v_p(P), v_p(D)) lies between
+        // min(v_p(x), v_p(D)) and v_p(D). G is mostly small.
+        Fmpz product;
+        fmpz_one(product.v);
+        for (slong i = 0; i < fmpz_mat_nrows(solution); ++i) {
+            for (slong j = 0; j < fmpz_mat_ncols(solution); ++j) {
+                if (!fmpz_is_zero(fmpz_mat_entry(solution, i, j))) {
+                    fmpz_mul(product.v, product.v, fmpz_mat_entry(solution, i, j));
+                    fmpz_mod(product.v, product.v, scale_.v);
+                }
+            }
+        }
+        fmpz_gcd(common_.v, product.v, scale_.v);
+    }
+
+    // Sets `element` to x / (den c), in lowest terms.
+    void Set(fmpq_t element, const fmpz_t x)
+    {
+        if (fmpz_is_zero(x)) {
+            fmpq_zero(element);
+            return;
+        }
+        fmpz_gcd(divisor_.v, x, common_.v);
+        fmpz_divexact(fmpq_numref(element), x, divisor_.v);
+        if (negative_)
+            fmpz_neg(fmpq_numref(element), fmpq_numref(element));
+        fmpz_divexact(fmpq_denref(element), scale_.v, divisor_.v);
+    }
+
+private:
+    Fmpz scale_, common_, divisor_;
+    bool negative_ = false;
+};
+
+// Forms `inverse`, X / (den c) in lowest terms, and writes its "inv" lines,
+// each element as soon as it is formed.
+void WriteInverse(AnswerWriter &writer, const fmpz_mat_t solution, const fmpz_t den, const fmpz_t content,
+                  fmpq_mat_t inverse)
+{
+    LowestTerms terms(solution, den, content);
+    for (slong i = 0; i < fmpq_mat_nrows(inverse); ++i) {
+        for (slong j = 0; j < fmpq_mat_ncols(inverse); ++j) {
+            fmpq *element = fmpq_mat_entry(inverse, i, j);
+            terms.Set(element, fmpz_mat_entry(solution, i, j));
+            writer.Fraction(helper_protocol::Inverse, element);
+        }
+    }
+}
+
+// Writes the "round" lines: each element of `inverse` rounded as the report
+// rounds it, for the program's comparison with its report.
+void WriteRounded(AnswerWriter &writer, const fmpq_mat_t inverse)
+{
+    ReportRounding rounding;
+    Fmpz m;
+    slong k = 0;
+    for (slong i = 0; i < fmpq_mat_nrows(inverse); ++i) {
+        for (slong j = 0; j < fmpq_mat_ncols(inverse); ++j) {
+            const fmpq *x = fmpq_mat_entry(inverse, i, j);
+            const bool negative = fmpz_sgn(fmpq_numref(x)) < 0;
+            if (rounding.Infinite(fmpq_numref(x), fmpq_denref(x))) {
+                writer.Infinite(helper_protocol::Rounded, negative);
+            } else {
+                rounding.Round(fmpq_numref(x), fmpq_denref(x), m.v, k);
+                writer.Rounded(helper_protocol::Rounded, negative, m.v, k);
+            }
+        }
+    }
+}
+
+// Writes the "adj" lines: adj A = c^(n-1) adj A', where adj A' = X det A' /
+// den for the solution X of A' X = den I.
+void WriteAdjugate(AnswerWriter &writer, const fmpz_mat_t solution, const fmpz_t den, const Determinants &det)
+{
+    // FLINT's den is det A' up to sign, which leaves only the sign to apply;
+    // the general division stays for any other divisor of det A'.
+    const bool divide = fmpz_cmpabs(den, det.reduced.v) != 0;
+    const bool negate = !divide && !fmpz_equal(den, det.reduced.v);
+    // With the largest elements c^(n-1) has some 15,000 digits and adj A'
+    // 800: its multiples are written piece by piece.
+    std::optional<DecimalMultiples> multiples;
+    if (fmpz_sizeinbase(det.adjugateFactor.v, 10) > 4 * DecimalMultiples::PieceDigits)
+        multiples.emplace(det.adjugateFactor.v);
+    Fmpz element;
+    for (slong i = 0; i < fmpz_mat_nrows(solution); ++i) {
+        for (slong j = 0; j < fmpz_mat_ncols(solution); ++j) {
+            const fmpz *x = fmpz_mat_entry(solution, i, j);
+            if (divide) {
+                fmpz_mul(element.v, x, det.reduced.v);
+                fmpz_divexact(element.v, element.v, den);
+            } else if (negate) {
+                fmpz_neg(element.v, x);
+            } else {
+                fmpz_set(element.v, x);
+            }
+            if (multiples) {
+                writer.Multiple(helper_protocol::Adjugate, *multiples, element.v);
+            } else {
+                fmpz_mul(element.v, element.v, det.adjugateFactor.v);
+                writer.Integer(helper_protocol::Adjugate, element.v);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool WriteInverseAnswer(const fmpz_mat_t matrix, AnswerWriter &writer)
@@ -104,15 +239,12 @@ bool WriteInverseAnswer(const fmpz_mat_t matrix, AnswerWriter &writer)
 
     // 2. The determinant, sent at once so that the program learns early
     // whether more is coming.
-    Fmpz reducedDet, adjugateFactor, det;
-    fmpz_mat_det(reducedDet.v, reduced.v);
-    fmpz_pow_ui(adjugateFactor.v, content.v, static_cast<ulong>(n - 1));
-    fmpz_mul(det.v, adjugateFactor.v, content.v);
-    fmpz_mul(det.v, det.v, reducedDet.v);
-    writer.Integer(helper_protocol::Determinant, det.v);
+    Determinants det;
+    FormDeterminant(reduced.v, content.v, det);
+    writer.Integer(helper_protocol::Determinant, det.whole.v);
     if (!writer.Flush())
         return false;
-    if (fmpz_is_zero(det.v)) {
+    if (fmpz_is_zero(det.whole.v)) {
         writer.End();
         return writer.Flush();
     }
@@ -125,95 +257,15 @@ bool WriteInverseAnswer(const fmpz_mat_t matrix, AnswerWriter &writer)
     if (!fmpz_mat_solve_fflu(solution.v, den.v, reduced.v, identity.v))
         return false; // cannot be: det A' is not 0
 
-    // 4. The inverse, X / (den c) in lowest terms: x / D with D = |den c|,
-    // the sign of den moved to the numerator. A gcd of x and D for each of
-    // the n^2 elements would take half as long as the elimination. But with
-    // G = gcd(P mod D, D), P the product of the nonzero x, gcd(x, D) =
-    // gcd(x, G) for each of them: for a prime p, v_p(G) = min(v_p(P), v_p(D))
-    // lies between min(v_p(x), v_p(D)) and v_p(D). G is mostly small.
-    Fmpz scale, product, common, divisor;
-    fmpz_mul(scale.v, den.v, content.v);
-    const bool negativeScale = fmpz_sgn(scale.v) < 0;
-    fmpz_abs(scale.v, scale.v);
-    fmpz_one(product.v);
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            if (!fmpz_is_zero(fmpz_mat_entry(solution.v, i, j))) {
-                fmpz_mul(product.v, product.v, fmpz_mat_entry(solution.v, i, j));
-                fmpz_mod(product.v, product.v, scale.v);
-            }
-        }
-    }
-    fmpz_gcd(common.v, product.v, scale.v);
-
+    // 4. The inverse, X / (den c) in lowest terms.
     FmpqMat inverse(n, n);
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            const fmpz *x = fmpz_mat_entry(solution.v, i, j);
-            fmpq *element = fmpq_mat_entry(inverse.v, i, j);
-            if (fmpz_is_zero(x)) {
-                fmpq_zero(element);
-            } else {
-                fmpz_gcd(divisor.v, x, common.v);
-                fmpz_divexact(fmpq_numref(element), x, divisor.v);
-                if (negativeScale)
-                    fmpz_neg(fmpq_numref(element), fmpq_numref(element));
-                fmpz_divexact(fmpq_denref(element), scale.v, divisor.v);
-            }
-            writer.Fraction(helper_protocol::Inverse, element);
-        }
-    }
+    WriteInverse(writer, solution.v, den.v, content.v, inverse.v);
 
-    // 5. The inverse rounded as the report rounds it, for the program's
-    // comparison with its report.
-    {
-        ReportRounding rounding;
-        Fmpz m;
-        slong k = 0;
-        for (slong i = 0; i < n; ++i) {
-            for (slong j = 0; j < n; ++j) {
-                const fmpq *x = fmpq_mat_entry(inverse.v, i, j);
-                const bool negative = fmpz_sgn(fmpq_numref(x)) < 0;
-                if (rounding.Infinite(fmpq_numref(x), fmpq_denref(x))) {
-                    writer.Infinite(helper_protocol::Rounded, negative);
-                } else {
-                    rounding.Round(fmpq_numref(x), fmpq_denref(x), m.v, k);
-                    writer.Rounded(helper_protocol::Rounded, negative, m.v, k);
-                }
-            }
-        }
-    }
+    // 5. The inverse rounded as the report rounds it.
+    WriteRounded(writer, inverse.v);
 
-    // 6. The adjugate: adj A = c^(n-1) adj A', where adj A' = X det A' / den.
-    // FLINT's den is det A' up to sign, which leaves only the sign to apply;
-    // the general division stays for any other divisor of det A'.
-    const bool divide = fmpz_cmpabs(den.v, reducedDet.v) != 0;
-    const bool negate = !divide && !fmpz_equal(den.v, reducedDet.v);
-    // With the largest elements c^(n-1) has some 15,000 digits and adj A'
-    // 800: its multiples are written piece by piece.
-    std::optional<DecimalMultiples> multiples;
-    if (fmpz_sizeinbase(adjugateFactor.v, 10) > 4 * DecimalMultiples::PieceDigits)
-        multiples.emplace(adjugateFactor.v);
-    Fmpz element;
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            const fmpz *x = fmpz_mat_entry(solution.v, i, j);
-            if (divide) {
-                fmpz_mul(element.v, x, reducedDet.v);
-                fmpz_divexact(element.v, element.v, den.v);
-            } else if (negate) {
-                fmpz_neg(element.v, x);
-            } else {
-                fmpz_set(element.v, x);
-            }
-            if (multiples) {
-                writer.Multiple(helper_protocol::Adjugate, *multiples, element.v);
-            } else {
-                fmpz_mul(element.v, element.v, adjugateFactor.v);
-                writer.Integer(helper_protocol::Adjugate, element.v);
-            }
-        }
-    }
+    // 6. The adjugate, from X.
+    WriteAdjugate(writer, solution.v, den.v, det);
 
     writer.End();
     return writer.Flush();
