@@ -1,4 +1,4 @@
-// The exact helper's whole work (AnswerExactRequest) on small integer
+// The exact helper's whole work (AnswerHelperRequest) on small integer
 // matrices: the determinant against fraction-free elimination, A times the
 // inverse exactly the identity, the inverse in lowest terms, the adjugate
 // the determinant times the inverse, each double the nearest to its element,
@@ -31,7 +31,7 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 
-#include "helper/inverse_answer.h"
+#include "helper/helper_request.h"
 #include "view_texts/helper_protocol.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
@@ -58,7 +58,7 @@ Answer Run(const std::string &input)
     std::size_t length = 0;
     std::FILE *out = open_memstream(&written, &length);
     Answer answer;
-    answer.status = AnswerExactRequest(in, out);
+    answer.status = AnswerHelperRequest(in, out);
     std::fclose(out);
     std::fclose(in);
     answer.text.assign(written, length);

@@ -1,7 +1,7 @@
 // macierz-odwrotna-exact: the program starts it for the exact view and the
 // steps view. It reads an integer matrix on standard input and writes the
 // exact results, or the steps of its elimination, on standard output
-// (exact/helper_protocol.h).
+// (view_texts/helper_protocol.h).
 #include <cstdio>
 
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <flint/flint.h>
 #include <mpfr.h>
 
-#include "helper/inverse_answer.h"
+#include "helper/helper_request.h"
 
 int main()
 {
@@ -21,7 +21,7 @@ int main()
     // helper and the program swap turns less often. Where it is not a pipe,
     // or the system refuses, the default stays.
     fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
-    const int status = AnswerExactRequest(stdin, stdout);
+    const int status = AnswerHelperRequest(stdin, stdout);
     // FLINT's and MPFR's caches freed, so that the leak checker of the
     // sanitizer build sees none.
     flint_cleanup();

@@ -1,47 +1,16 @@
 #include "helper/inverse_answer.h"
 
-#include <array>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include <flint/fmpq.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz.h>
 
 #include "helper/decimal_multiples.h"
-#include "helper/steps_answer.h"
+#include "helper/flint_values.h"
 #include "view_texts/helper_protocol.h"
 
 namespace {
-
-// FLINT's values, cleared on every way out.
-struct Fmpz {
-    fmpz_t v;
-    Fmpz() { fmpz_init(v); }
-    ~Fmpz() { fmpz_clear(v); }
-    Fmpz(const Fmpz &) = delete;
-    Fmpz &operator=(const Fmpz &) = delete;
-};
-
-struct FmpzMat {
-    fmpz_mat_t v;
-    FmpzMat(slong rows, slong cols) { fmpz_mat_init(v, rows, cols); }
-    ~FmpzMat() { fmpz_mat_clear(v); }
-    FmpzMat(const FmpzMat &) = delete;
-    FmpzMat &operator=(const FmpzMat &) = delete;
-};
-
-struct FmpqMat {
-    fmpq_mat_t v;
-    FmpqMat(slong rows, slong cols) { fmpq_mat_init(v, rows, cols); }
-    ~FmpqMat() { fmpq_mat_clear(v); }
-    FmpqMat(const FmpqMat &) = delete;
-    FmpqMat &operator=(const FmpqMat &) = delete;
-};
 
 // Each element of the inverse rounded as the report rounds it, exactly, on
 // the fraction (helper_protocol.h, "round"). The scratch integers keep
@@ -113,211 +82,146 @@ private:
     Fmpz beyond_, fixedLimit_, magnitude_, scratch_, twice_, power_;
 };
 
-// The answer's lines, through one large buffer: an order-50 answer may hold
-// tens of megabytes of digits.
-class AnswerWriter {
-public:
-    explicit AnswerWriter(std::FILE *out)
-        : out_(out)
-    {
-        std::setvbuf(out_, nullptr, _IOFBF, 1 << 20);
-    }
-
-    void Integer(std::string_view tag, const fmpz_t value)
-    {
-        Tag(tag);
-        Digits(value);
-        std::fputc('\n', out_);
-    }
-
-    // "p/q" as fmpq_get_str writes it. The elements share a few
-    // denominators, whose digits are kept rather than made again.
-    void Fraction(std::string_view tag, const fmpq_t value)
-    {
-        Tag(tag);
-        Digits(fmpq_numref(value));
-        if (!fmpz_is_one(fmpq_denref(value))) {
-            std::fputc('/', out_);
-            const std::string &digits = DenominatorDigits(fmpq_denref(value));
-            std::fwrite(digits.data(), 1, digits.size(), out_);
-        }
-        std::fputc('\n', out_);
-    }
-
-    // "<m>e<k>", "-" before it when `negative` and m is not 0.
-    void Rounded(std::string_view tag, bool negative, const fmpz_t m, slong k)
-    {
-        Tag(tag);
-        if (negative && !fmpz_is_zero(m))
-            std::fputc('-', out_);
-        Digits(m);
-        std::fprintf(out_, "e%ld", static_cast<long>(k));
-        std::fputc('\n', out_);
-    }
-
-    void Infinite(std::string_view tag, bool negative)
-    {
-        Tag(tag);
-        std::fputs(negative ? "-inf" : "inf", out_);
-        std::fputc('\n', out_);
-    }
-
-    // a * M, through `multiples` of M.
-    void Multiple(std::string_view tag, DecimalMultiples &multiples, const fmpz_t a)
-    {
-        Tag(tag);
-        multiples.Write(out_, a);
-        std::fputc('\n', out_);
-    }
-
-    void End()
-    {
-        std::fwrite(helper_protocol::End.data(), 1, helper_protocol::End.size(), out_);
-        std::fputc('\n', out_);
-    }
-
-    // Sends what is buffered; false once any write has failed.
-    bool Flush() { return std::fflush(out_) == 0 && !std::ferror(out_); }
-
-private:
-    void Tag(std::string_view tag)
-    {
-        std::fwrite(tag.data(), 1, tag.size(), out_);
-        std::fputc(' ', out_);
-    }
-
-    void Digits(const fmpz_t value)
-    {
-        // sizeinbase may exceed the length by one; the sign and NUL need two.
-        digits_.resize(fmpz_sizeinbase(value, 10) + 2);
-        fmpz_get_str(digits_.data(), 10, value);
-        std::fputs(digits_.data(), out_);
-    }
-
-    const std::string &DenominatorDigits(const fmpz_t value)
-    {
-        for (KeptDigits &kept : denominators_) {
-            if (fmpz_equal(kept.value.v, value))
-                return kept.digits;
-        }
-        KeptDigits &kept = denominators_[nextKept_];
-        nextKept_ = (nextKept_ + 1) % denominators_.size();
-        fmpz_set(kept.value.v, value);
-        digits_.resize(fmpz_sizeinbase(value, 10) + 2);
-        kept.digits = fmpz_get_str(digits_.data(), 10, value);
-        return kept.digits;
-    }
-
-    struct KeptDigits {
-        Fmpz value; // 0 when unused: no denominator is 0
-        std::string digits;
-    };
-
-    std::FILE *out_;
-    std::vector<char> digits_;
-    // A random order-50 matrix has some 30 to 60 denominators, by the powers
-    // of 2 and small primes that the elements share with the determinant.
-    std::array<KeptDigits, 64> denominators_;
-    std::size_t nextKept_ = 0;
+// The determinants of A and A', A = c A' with c the content of A:
+// det A = c^n det A'.
+struct Determinants {
+    Fmpz reduced;        // det A'
+    Fmpz adjugateFactor; // c^(n-1), by which adj A' becomes adj A
+    Fmpz whole;          // det A
 };
 
-std::string ReadAll(std::FILE *in)
+// Forms `det` from the reduced matrix A' and the content c.
+void FormDeterminant(const fmpz_mat_t reduced, const fmpz_t content, Determinants &det)
 {
-    std::string text;
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0)
-        text.append(block, got);
-    return text;
+    fmpz_mat_det(det.reduced.v, reduced);
+    fmpz_pow_ui(det.adjugateFactor.v, content, static_cast<ulong>(fmpz_mat_nrows(reduced) - 1));
+    fmpz_mul(det.whole.v, det.adjugateFactor.v, content);
+    fmpz_mul(det.whole.v, det.whole.v, det.reduced.v);
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
-
-// The next word of `text` from `pos`, between spaces, tabs and line ends,
-// NUL-terminated in place for FLINT; null at the end of the text.
-// `length` is the word's own, which a NUL byte in it would not shorten.
-char *NextWord(std::string &text, std::size_t &pos, std::size_t &length)
-{
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    if (pos == text.size())
-        return nullptr;
-    const std::size_t start = pos;
-    while (pos < text.size() && !IsSpace(text[pos]))
-        ++pos;
-    length = pos - start;
-    if (pos < text.size())
-        text[pos++] = '\0';
-    return text.data() + start;
-}
-
-// An optional minus sign and at least one digit, nothing else.
-bool IsInteger(std::string_view word)
-{
-    if (!word.empty() && word.front() == '-')
-        word.remove_prefix(1);
-    return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// Reads an order of 1 to `maxOrder` and exactly n*n integers after it from
-// `text` at `pos`, to its end, into `matrix`, initialised only on success.
-bool ReadMatrix(std::string &text, std::size_t pos, int maxOrder, fmpz_mat_t matrix)
-{
-    std::size_t length = 0;
-    const char *order = NextWord(text, pos, length);
-    if (!order || length > static_cast<std::size_t>(helper_protocol::MaxOrderDigits) || !IsInteger({order, length})
-        || *order == '-')
-        return false;
-    const int n = std::atoi(order);
-    if (n < 1 || n > maxOrder)
-        return false;
-
-    fmpz_mat_init(matrix, n, n);
-    for (slong k = 0; k < slong(n) * n; ++k) {
-        const char *word = NextWord(text, pos, length);
-        if (!word || !IsInteger({word, length})) {
-            fmpz_mat_clear(matrix);
-            return false;
+// The elements X / (den c) of the inverse in lowest terms, for the solution
+// X of A' X = den I: x / D with D = |den c|, the sign of den moved to the
+// numerator.
+class LowestTerms {
+public:
+    LowestTerms(const fmpz_mat_t solution, const fmpz_t den, const fmpz_t content)
+    {
+        fmpz_mul(scale_.v, den, content);
+        negative_ = fmpz_sgn(scale_.v) < 0;
+        fmpz_abs(scale_.v, scale_.v);
+        // A gcd of x and D for each of the n^2 elements would take half as
+        // long as the elimination. But with G = gcd(P mod D, D), P the
+        // product of the nonzero x, gcd(x, D) = gcd(x, G) for each of them:
+        // for a prime p, v_p(G) = min(v_p(P), v_p(D)) lies between
+        // min(v_p(x), v_p(D)) and v_p(D). G is mostly small.
+        Fmpz product;
+        fmpz_one(product.v);
+        for (slong i = 0; i < fmpz_mat_nrows(solution); ++i) {
+            for (slong j = 0; j < fmpz_mat_ncols(solution); ++j) {
+                if (!fmpz_is_zero(fmpz_mat_entry(solution, i, j))) {
+                    fmpz_mul(product.v, product.v, fmpz_mat_entry(solution, i, j));
+                    fmpz_mod(product.v, product.v, scale_.v);
+                }
+            }
         }
-        fmpz_set_str(fmpz_mat_entry(matrix, k / n, k % n), word, 10);
+        fmpz_gcd(common_.v, product.v, scale_.v);
     }
-    if (NextWord(text, pos, length)) {
-        fmpz_mat_clear(matrix);
-        return false;
+
+    // Sets `element` to x / (den c), in lowest terms.
+    void Set(fmpq_t element, const fmpz_t x)
+    {
+        if (fmpz_is_zero(x)) {
+            fmpq_zero(element);
+            return;
+        }
+        fmpz_gcd(divisor_.v, x, common_.v);
+        fmpz_divexact(fmpq_numref(element), x, divisor_.v);
+        if (negative_)
+            fmpz_neg(fmpq_numref(element), fmpq_numref(element));
+        fmpz_divexact(fmpq_denref(element), scale_.v, divisor_.v);
     }
-    return true;
+
+private:
+    Fmpz scale_, common_, divisor_;
+    bool negative_ = false;
+};
+
+// Forms `inverse`, X / (den c) in lowest terms, and writes its "inv" lines,
+// each element as soon as it is formed.
+void WriteInverse(AnswerWriter &writer, const fmpz_mat_t solution, const fmpz_t den, const fmpz_t content,
+                  fmpq_mat_t inverse)
+{
+    LowestTerms terms(solution, den, content);
+    for (slong i = 0; i < fmpq_mat_nrows(inverse); ++i) {
+        for (slong j = 0; j < fmpq_mat_ncols(inverse); ++j) {
+            fmpq *element = fmpq_mat_entry(inverse, i, j);
+            terms.Set(element, fmpz_mat_entry(solution, i, j));
+            writer.Fraction(helper_protocol::Inverse, element);
+        }
+    }
 }
 
-// Whether the first word of `text` is `word`; `pos` is then just past it.
-bool FirstWordIs(const std::string &text, std::string_view word, std::size_t &pos)
+// Writes the "round" lines: each element of `inverse` rounded as the report
+// rounds it, for the program's comparison with its report.
+void WriteRounded(AnswerWriter &writer, const fmpq_mat_t inverse)
 {
-    std::size_t at = 0;
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    if (text.compare(at, word.size(), word) != 0)
-        return false;
-    at += word.size();
-    if (at < text.size() && !IsSpace(text[at]))
-        return false;
-    pos = at;
-    return true;
+    ReportRounding rounding;
+    Fmpz m;
+    slong k = 0;
+    for (slong i = 0; i < fmpq_mat_nrows(inverse); ++i) {
+        for (slong j = 0; j < fmpq_mat_ncols(inverse); ++j) {
+            const fmpq *x = fmpq_mat_entry(inverse, i, j);
+            const bool negative = fmpz_sgn(fmpq_numref(x)) < 0;
+            if (rounding.Infinite(fmpq_numref(x), fmpq_denref(x))) {
+                writer.Infinite(helper_protocol::Rounded, negative);
+            } else {
+                rounding.Round(fmpq_numref(x), fmpq_denref(x), m.v, k);
+                writer.Rounded(helper_protocol::Rounded, negative, m.v, k);
+            }
+        }
+    }
+}
+
+// Writes the "adj" lines: adj A = c^(n-1) adj A', where adj A' = X det A' /
+// den for the solution X of A' X = den I.
+void WriteAdjugate(AnswerWriter &writer, const fmpz_mat_t solution, const fmpz_t den, const Determinants &det)
+{
+    // FLINT's den is det A' up to sign, which leaves only the sign to apply;
+    // the general division stays for any other divisor of det A'.
+    const bool divide = fmpz_cmpabs(den, det.reduced.v) != 0;
+    const bool negate = !divide && !fmpz_equal(den, det.reduced.v);
+    // With the largest elements c^(n-1) has some 15,000 digits and adj A'
+    // 800: its multiples are written piece by piece.
+    std::optional<DecimalMultiples> multiples;
+    if (fmpz_sizeinbase(det.adjugateFactor.v, 10) > 4 * DecimalMultiples::PieceDigits)
+        multiples.emplace(det.adjugateFactor.v);
+    Fmpz element;
+    for (slong i = 0; i < fmpz_mat_nrows(solution); ++i) {
+        for (slong j = 0; j < fmpz_mat_ncols(solution); ++j) {
+            const fmpz *x = fmpz_mat_entry(solution, i, j);
+            if (divide) {
+                fmpz_mul(element.v, x, det.reduced.v);
+                fmpz_divexact(element.v, element.v, den);
+            } else if (negate) {
+                fmpz_neg(element.v, x);
+            } else {
+                fmpz_set(element.v, x);
+            }
+            if (multiples) {
+                writer.Multiple(helper_protocol::Adjugate, *multiples, element.v);
+            } else {
+                fmpz_mul(element.v, element.v, det.adjugateFactor.v);
+                writer.Integer(helper_protocol::Adjugate, element.v);
+            }
+        }
+    }
 }
 
 } // namespace
 
-bool ReadExactRequest(std::FILE *in, fmpz_mat_t matrix)
-{
-    std::string text = ReadAll(in);
-    return ReadMatrix(text, 0, helper_protocol::MaxHelperOrder, matrix);
-}
-
-bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
+bool WriteInverseAnswer(const fmpz_mat_t matrix, AnswerWriter &writer)
 {
     const slong n = fmpz_mat_nrows(matrix);
-    AnswerWriter writer(out);
 
     // 1. Divide out the content c, the gcd of the elements: A = c A' gives
     // det A = c^n det A', inv A = inv(A') / c and adj A = c^(n-1) adj A'.
@@ -335,15 +239,12 @@ bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
 
     // 2. The determinant, sent at once so that the program learns early
     // whether more is coming.
-    Fmpz reducedDet, adjugateFactor, det;
-    fmpz_mat_det(reducedDet.v, reduced.v);
-    fmpz_pow_ui(adjugateFactor.v, content.v, static_cast<ulong>(n - 1));
-    fmpz_mul(det.v, adjugateFactor.v, content.v);
-    fmpz_mul(det.v, det.v, reducedDet.v);
-    writer.Integer(helper_protocol::Determinant, det.v);
+    Determinants det;
+    FormDeterminant(reduced.v, content.v, det);
+    writer.Integer(helper_protocol::Determinant, det.whole.v);
     if (!writer.Flush())
         return false;
-    if (fmpz_is_zero(det.v)) {
+    if (fmpz_is_zero(det.whole.v)) {
         writer.End();
         return writer.Flush();
     }
@@ -356,120 +257,16 @@ bool WriteExactAnswer(const fmpz_mat_t matrix, std::FILE *out)
     if (!fmpz_mat_solve_fflu(solution.v, den.v, reduced.v, identity.v))
         return false; // cannot be: det A' is not 0
 
-    // 4. The inverse, X / (den c) in lowest terms: x / D with D = |den c|,
-    // the sign of den moved to the numerator. A gcd of x and D for each of
-    // the n^2 elements would take half as long as the elimination. But with
-    // G = gcd(P mod D, D), P the product of the nonzero x, gcd(x, D) =
-    // gcd(x, G) for each of them: for a prime p, v_p(G) = min(v_p(P), v_p(D))
-    // lies between min(v_p(x), v_p(D)) and v_p(D). G is mostly small.
-    Fmpz scale, product, common, divisor;
-    fmpz_mul(scale.v, den.v, content.v);
-    const bool negativeScale = fmpz_sgn(scale.v) < 0;
-    fmpz_abs(scale.v, scale.v);
-    fmpz_one(product.v);
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            if (!fmpz_is_zero(fmpz_mat_entry(solution.v, i, j))) {
-                fmpz_mul(product.v, product.v, fmpz_mat_entry(solution.v, i, j));
-                fmpz_mod(product.v, product.v, scale.v);
-            }
-        }
-    }
-    fmpz_gcd(common.v, product.v, scale.v);
-
+    // 4. The inverse, X / (den c) in lowest terms.
     FmpqMat inverse(n, n);
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            const fmpz *x = fmpz_mat_entry(solution.v, i, j);
-            fmpq *element = fmpq_mat_entry(inverse.v, i, j);
-            if (fmpz_is_zero(x)) {
-                fmpq_zero(element);
-            } else {
-                fmpz_gcd(divisor.v, x, common.v);
-                fmpz_divexact(fmpq_numref(element), x, divisor.v);
-                if (negativeScale)
-                    fmpz_neg(fmpq_numref(element), fmpq_numref(element));
-                fmpz_divexact(fmpq_denref(element), scale.v, divisor.v);
-            }
-            writer.Fraction(helper_protocol::Inverse, element);
-        }
-    }
+    WriteInverse(writer, solution.v, den.v, content.v, inverse.v);
 
-    // 5. The inverse rounded as the report rounds it, for the program's
-    // comparison with its report.
-    {
-        ReportRounding rounding;
-        Fmpz m;
-        slong k = 0;
-        for (slong i = 0; i < n; ++i) {
-            for (slong j = 0; j < n; ++j) {
-                const fmpq *x = fmpq_mat_entry(inverse.v, i, j);
-                const bool negative = fmpz_sgn(fmpq_numref(x)) < 0;
-                if (rounding.Infinite(fmpq_numref(x), fmpq_denref(x))) {
-                    writer.Infinite(helper_protocol::Rounded, negative);
-                } else {
-                    rounding.Round(fmpq_numref(x), fmpq_denref(x), m.v, k);
-                    writer.Rounded(helper_protocol::Rounded, negative, m.v, k);
-                }
-            }
-        }
-    }
+    // 5. The inverse rounded as the report rounds it.
+    WriteRounded(writer, inverse.v);
 
-    // 6. The adjugate: adj A = c^(n-1) adj A', where adj A' = X det A' / den.
-    // FLINT's den is det A' up to sign, which leaves only the sign to apply;
-    // the general division stays for any other divisor of det A'.
-    const bool divide = fmpz_cmpabs(den.v, reducedDet.v) != 0;
-    const bool negate = !divide && !fmpz_equal(den.v, reducedDet.v);
-    // With the largest elements c^(n-1) has some 15,000 digits and adj A'
-    // 800: its multiples are written piece by piece.
-    std::optional<DecimalMultiples> multiples;
-    if (fmpz_sizeinbase(adjugateFactor.v, 10) > 4 * DecimalMultiples::PieceDigits)
-        multiples.emplace(adjugateFactor.v);
-    Fmpz element;
-    for (slong i = 0; i < n; ++i) {
-        for (slong j = 0; j < n; ++j) {
-            const fmpz *x = fmpz_mat_entry(solution.v, i, j);
-            if (divide) {
-                fmpz_mul(element.v, x, reducedDet.v);
-                fmpz_divexact(element.v, element.v, den.v);
-            } else if (negate) {
-                fmpz_neg(element.v, x);
-            } else {
-                fmpz_set(element.v, x);
-            }
-            if (multiples) {
-                writer.Multiple(helper_protocol::Adjugate, *multiples, element.v);
-            } else {
-                fmpz_mul(element.v, element.v, adjugateFactor.v);
-                writer.Integer(helper_protocol::Adjugate, element.v);
-            }
-        }
-    }
+    // 6. The adjugate, from X.
+    WriteAdjugate(writer, solution.v, den.v, det);
 
     writer.End();
     return writer.Flush();
-}
-
-int AnswerExactRequest(std::FILE *in, std::FILE *out)
-{
-    std::string text = ReadAll(in);
-    std::size_t pos = 0;
-    const bool steps = FirstWordIs(text, helper_protocol::StepsMode, pos);
-    fmpz_mat_t matrix;
-    if (!ReadMatrix(text, pos, steps ? helper_protocol::MaxStepsOrder : helper_protocol::MaxHelperOrder, matrix)) {
-        if (steps)
-            std::fprintf(out, "%.*s the input is not \"%.*s\", an order of 1 to %d and its square matrix of integers\n",
-                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                         static_cast<int>(helper_protocol::StepsMode.size()), helper_protocol::StepsMode.data(),
-                         helper_protocol::MaxStepsOrder);
-        else
-            std::fprintf(out, "%.*s the input is not an order of 1 to %d and its square matrix of integers\n",
-                         static_cast<int>(helper_protocol::Error.size()), helper_protocol::Error.data(),
-                         helper_protocol::MaxHelperOrder);
-        std::fflush(out);
-        return helper_protocol::BadInputStatus;
-    }
-    const bool written = steps ? WriteStepsAnswer(matrix, out) : WriteExactAnswer(matrix, out);
-    fmpz_mat_clear(matrix);
-    return written ? 0 : 1;
 }

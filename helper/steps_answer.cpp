@@ -1,99 +1,39 @@
 #include "helper/steps_answer.h"
 
-#include <string_view>
 #include <vector>
 
 #include <flint/fmpq.h>
 #include <flint/fmpq_mat.h>
 
+#include "helper/flint_values.h"
 #include "view_texts/helper_protocol.h"
 
 namespace {
 
-struct Rational {
-    fmpq_t v;
-    Rational() { fmpq_init(v); }
-    ~Rational() { fmpq_clear(v); }
-    Rational(const Rational &) = delete;
-    Rational &operator=(const Rational &) = delete;
-};
-
-struct RationalMatrix {
-    fmpq_mat_t v;
-    RationalMatrix(slong rows, slong cols) { fmpq_mat_init(v, rows, cols); }
-    ~RationalMatrix() { fmpq_mat_clear(v); }
-    RationalMatrix(const RationalMatrix &) = delete;
-    RationalMatrix &operator=(const RationalMatrix &) = delete;
-};
-
-class StepsWriter {
-public:
-    explicit StepsWriter(std::FILE *out)
-        : out_(out)
-    {
-        // An order-10 answer of the largest doubles runs to megabytes.
-        std::setvbuf(out_, nullptr, _IOFBF, 1 << 20);
+// Writes `matrix` as "step" lines, row after row.
+void WriteMatrix(AnswerWriter &writer, const fmpq_mat_t matrix)
+{
+    for (slong i = 0; i < fmpq_mat_nrows(matrix); ++i) {
+        for (slong j = 0; j < fmpq_mat_ncols(matrix); ++j)
+            writer.Fraction(helper_protocol::Step, fmpq_mat_entry(matrix, i, j));
     }
-
-    void Pivot(slong row)
-    {
-        std::fprintf(out_, "%.*s %ld\n", Size(helper_protocol::Pivot), helper_protocol::Pivot.data(),
-                     static_cast<long>(row));
-    }
-
-    // "p/q" as fmpq_get_str writes it: lowest terms, the sign on p, an
-    // integer bare.
-    void Number(std::string_view tag, const fmpq_t value)
-    {
-        std::fwrite(tag.data(), 1, tag.size(), out_);
-        std::fputc(' ', out_);
-        // sizeinbase may exceed each length by one; the sign, "/" and NUL need three.
-        digits_.resize(fmpz_sizeinbase(fmpq_numref(value), 10) + fmpz_sizeinbase(fmpq_denref(value), 10) + 3);
-        fmpq_get_str(digits_.data(), 10, value);
-        std::fputs(digits_.data(), out_);
-        std::fputc('\n', out_);
-    }
-
-    void Matrix(const fmpq_mat_t matrix)
-    {
-        for (slong i = 0; i < fmpq_mat_nrows(matrix); ++i) {
-            for (slong j = 0; j < fmpq_mat_ncols(matrix); ++j)
-                Number(helper_protocol::Step, fmpq_mat_entry(matrix, i, j));
-        }
-    }
-
-    void End()
-    {
-        std::fwrite(helper_protocol::End.data(), 1, helper_protocol::End.size(), out_);
-        std::fputc('\n', out_);
-    }
-
-    // Sends what is buffered; false once any write has failed.
-    bool Flush() { return std::fflush(out_) == 0 && !std::ferror(out_); }
-
-private:
-    static int Size(std::string_view text) { return static_cast<int>(text.size()); }
-
-    std::FILE *out_;
-    std::vector<char> digits_;
-};
+}
 
 } // namespace
 
-bool WriteStepsAnswer(const fmpz_mat_t matrix, std::FILE *out)
+bool WriteStepsAnswer(const fmpz_mat_t matrix, AnswerWriter &writer)
 {
     const slong n = fmpz_mat_nrows(matrix);
-    StepsWriter writer(out);
 
     // [A | I].
-    RationalMatrix m(n, 2 * n);
+    FmpqMat m(n, 2 * n);
     for (slong i = 0; i < n; ++i) {
         for (slong j = 0; j < n; ++j)
             fmpz_set(fmpq_numref(fmpq_mat_entry(m.v, i, j)), fmpz_mat_entry(matrix, i, j)); // over 1
         fmpq_one(fmpq_mat_entry(m.v, i, n + i));
     }
 
-    Rational det, inverse, factor;
+    Fmpq det, inverse, factor;
     std::vector<slong> nonzero;
     nonzero.reserve(static_cast<std::size_t>(2 * n));
     fmpq_one(det.v);
@@ -104,11 +44,11 @@ bool WriteStepsAnswer(const fmpz_mat_t matrix, std::FILE *out)
         while (r < n && fmpq_is_zero(fmpq_mat_entry(m.v, r, k)))
             ++r;
         if (r == n) {
-            writer.Pivot(0);
+            writer.Index(helper_protocol::Pivot, 0);
             writer.End();
             return writer.Flush();
         }
-        writer.Pivot(r + 1);
+        writer.Index(helper_protocol::Pivot, r + 1);
 
         // The swap, then row k divided by the pivot p.
         if (r != k) {
@@ -138,13 +78,13 @@ bool WriteStepsAnswer(const fmpz_mat_t matrix, std::FILE *out)
                 fmpq_submul(fmpq_mat_entry(m.v, i, j), factor.v, fmpq_mat_entry(m.v, k, j));
         }
 
-        writer.Matrix(m.v);
+        WriteMatrix(writer, m.v);
         // Each column's matrix is sent at once, for the program's progress bar.
         if (!writer.Flush())
             return false;
     }
 
-    writer.Number(helper_protocol::Determinant, det.v);
+    writer.Fraction(helper_protocol::Determinant, det.v);
     writer.End();
     return writer.Flush();
 }
