@@ -30,24 +30,23 @@ protected:
     ~StepsSink() = default;
 };
 
+// The bytes of the answer go in through LineReader::Take(), inherited, in
+// any pieces; the sink receives each line as it is completed. Take()
+// returns the state after them: Malformed at the first line out of place,
+// or at bytes after "end", and it stays so (the sink receives nothing
+// more). A line is Malformed as soon as its first bytes are not a tag and a
+// space that may come there ("end" and the line feed for the last), or it
+// grows longer than that tag's cap (helper_protocol.h), before its line
+// feed comes. And it is Malformed when a pivot is not the elimination's
+// (its row out of column..n, its element 0, or an element above it in the
+// column not 0; for "pivot 0", an element on or below the diagonal not 0),
+// or when after column k's operations one of columns 1 to k of the left
+// half is not its unit vector.
 class StepsReader final : public LineReader {
 public:
     // Reads the steps for the order-n matrix `entered` (n 1 to
     // MaxStepsOrder, n^2 elements row after row) into `sink`.
     StepsReader(int order, const std::vector<double> &entered, StepsSink &sink);
-
-    // Take() (LineReader's) takes the next bytes of the answer, in any
-    // pieces; the sink receives each line as it is completed. Returns the state after them: Malformed
-    // at the first line out of place, or at bytes after "end", and it stays
-    // so (the sink receives nothing more). A line is Malformed as soon as
-    // its first bytes are not a tag and a space that may come there ("end"
-    // and the line feed for the last), or it grows longer than that tag's
-    // cap (helper_protocol.h), before its line feed comes. And it is
-    // Malformed when a pivot is not the elimination's (its row out of
-    // column..n, its element 0, or an element above it in the column not 0;
-    // for "pivot 0", an element on or below the diagonal not 0), or when
-    // after column k's operations one of columns 1 to k of the left half is
-    // not its unit vector.
 
     // The columns whose matrix has come whole.
     int columnsDone() const { return columnsDone_; }
