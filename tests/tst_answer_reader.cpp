@@ -5,15 +5,25 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "text/report_number.h"
 #include "view_texts/answer_numbers.h"
 #include "view_texts/exact_text.h"
-#include "view_texts/helper_protocol.h"
 
 namespace {
 
 const QChar Comma(u',');
+
+// A request for an order-n matrix of ones: the exact view's reader checks
+// the answer's form, not its truth.
+ViewRequest Entered(int order)
+{
+    ViewRequest request;
+    request.order = order;
+    request.entered.assign(static_cast<std::size_t>(order * order), 1.0);
+    return request;
+}
 
 } // namespace
 
@@ -27,6 +37,8 @@ private slots:
     void roundedElement();
     void answerChecks_data();
     void answerChecks();
+    void numberCaps_data();
+    void numberCaps();
     void lineLimits_data();
     void lineLimits();
 };
@@ -195,31 +207,70 @@ void TestAnswerReader::answerChecks()
     QCOMPARE(text.complete(), complete);
 }
 
-// The longest lines for the order, and one byte more, which is refused
-// before its line feed comes, whether it comes whole or in pieces; so are
-// the first bytes of a tag out of place.
+// Each number at its cap for the order, and one byte more, which is refused
+// at that byte, before its line feed comes, whether the line comes whole or
+// in pieces: D = 309 digits at order 1 (the digits of the largest double)
+// and 15,456 at order 50 for an integer, a numerator and a denominator,
+// each without its sign; 25 characters for a "round" value. Every row's
+// last byte decides.
+void TestAnswerReader::numberCaps_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("accepted");
+
+    const auto digits = [](qsizetype count) { return QByteArray(count, '7'); };
+    for (const auto &[order, d] : {std::pair(1, 309), std::pair(50, 15456)}) {
+        const auto row = [order](const char *name) -> QTestData & {
+            return QTest::addRow("order %d, %s", order, name) << order;
+        };
+        const QByteArray inverse = "det 1\n";
+        const QByteArray rounded = inverse + QByteArray("inv 1\n").repeated(order * order);
+        const QByteArray adjugate = rounded + QByteArray("round 1000e-3\n").repeated(order * order);
+        const QByteArray end = adjugate + QByteArray("adj 1\n").repeated(order * order);
+
+        row("det at its cap") << "det -" + digits(d) << true;
+        row("det a digit past it") << "det " + digits(d + 1) << false;
+        row("det and its sign a digit past it") << "det -" + digits(d + 1) << false;
+        row("an integer inv at its cap") << inverse + "inv -" + digits(d) << true;
+        row("an integer inv or a numerator a digit past it") << inverse + "inv " + digits(d + 1) << false;
+        row("a fraction inv at its caps") << inverse + "inv " + digits(d) + '/' + digits(d) << true;
+        row("a denominator a digit past its cap") << inverse + "inv -7/" + digits(d + 1) << false;
+        row("round at its cap") << rounded + "round -999999999999999999999e-3" << true;
+        row("round a character past it") << rounded + "round -9999999999999999999999e-3" << false;
+        row("adj at its cap") << adjugate + "adj -" + digits(d) << true;
+        row("adj a digit past it") << adjugate + "adj " + digits(d + 1) << false;
+        row("end") << end + "end" << true;
+        row("end and a space") << end + "end " << false;
+    }
+}
+
+void TestAnswerReader::numberCaps()
+{
+    QFETCH(int, order);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, accepted);
+
+    for (const qsizetype piece : {answer.size(), qsizetype(4096), qsizetype(1)}) {
+        ExactText text(Entered(order), Comma);
+        const QByteArrayView before = QByteArrayView(answer).chopped(1);
+        bool taken = true;
+        for (qsizetype at = 0; taken && at < before.size(); at += piece)
+            taken = text.Take(before.sliced(at, std::min(piece, before.size() - at)));
+        QVERIFY(taken);
+        QCOMPARE(text.Take(QByteArrayView(answer).last(1)), accepted);
+    }
+}
+
+// The first bytes of a line, taken while they may still begin a line that
+// may come there, and refused as soon as they cannot, whether they come
+// whole or in pieces; and a line that never ends.
 void TestAnswerReader::lineLimits_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("accepted");
 
-    namespace protocol = helper_protocol;
-    const auto digits = [](qsizetype count) { return QByteArray(count, '7'); };
-    // "det " and 2 D + 2 digits: D = 309 at order 1, 15,456 at order 50.
-    QCOMPARE(protocol::MaxDigits(1), 309);
-    QCOMPARE(protocol::MaxDigits(50), 15456);
-    const QByteArray det1 = "det " + digits(2 * 309 + 2);
-    QCOMPARE(det1.size(), protocol::MaxLineLength(1, protocol::Determinant));
-    // At order 50, after a determinant, an inverse's element "-p/q".
-    const QByteArray inv50 = "det 1\ninv -" + digits(15456) + '/' + digits(15456);
-    QCOMPARE(inv50.size() - 6, protocol::MaxLineLength(50, protocol::Inverse));
-
-    QTest::newRow("determinant at the limit") << 1 << det1 + '\n' << true;
-    QTest::newRow("determinant one byte past it") << 1 << det1 + '7' << false;
-    QTest::newRow("a minus past it") << 1 << "det -" + digits(2 * 309 + 2) << false;
-    QTest::newRow("inverse's element at the limit") << 50 << inv50 + '\n' << true;
-    QTest::newRow("inverse's element one byte past it") << 50 << inv50 + '7' << false;
     QTest::newRow("no line feed at all") << 50 << "det " + QByteArray(1'000'000, '0') << false;
     QTest::newRow("a tag's beginning") << 1 << QByteArray("de") << true;
     QTest::newRow("a tag and its space") << 1 << QByteArray("det ") << true;
@@ -237,11 +288,8 @@ void TestAnswerReader::lineLimits()
     QFETCH(QByteArray, answer);
     QFETCH(bool, accepted);
 
-    ViewRequest request;
-    request.order = order;
-    request.entered.assign(static_cast<std::size_t>(order * order), 1.0);
     for (const qsizetype piece : {answer.size(), qsizetype(4096), qsizetype(1)}) {
-        ExactText text(request, Comma);
+        ExactText text(Entered(order), Comma);
         bool taken = true;
         for (qsizetype at = 0; taken && at < answer.size(); at += piece)
             taken = text.Take(QByteArrayView(answer).sliced(at, std::min(piece, answer.size() - at)));

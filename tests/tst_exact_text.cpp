@@ -54,8 +54,8 @@ QString TextFor(const ViewRequest &request, const QByteArray &answer, qsizetype 
     return text.complete() ? text.whole() : QStringLiteral("<incomplete>");
 }
 
-// The order of the long answers: their lines stay within the longest that
-// the reader takes, MaxLineLength, however long the text.
+// The order of the long answers: their numbers stay within the caps that
+// the reader holds them to (helper_protocol.h), however long the text.
 constexpr int LongOrder = 50;
 constexpr qsizetype LongCount = LongOrder * LongOrder;
 

@@ -12,29 +12,17 @@ StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSin
         zero_.push_back(element == 0);
 }
 
-bool StepsReader::Fits(qsizetype at, QByteArrayView bytes) const
+std::string_view StepsReader::Tag(Section section)
 {
     namespace protocol = helper_protocol;
-    std::string_view tag;
-    qsizetype longest = 0;
-    switch (section_) {
-    case Section::Pivot:
-        tag = protocol::Pivot;
-        longest = protocol::MaxPivotLineLength(order_);
-        break;
-    case Section::Step:
-        tag = protocol::Step;
-        longest = protocol::MaxLineLength(order_, tag);
-        break;
-    case Section::Determinant:
-        tag = protocol::Determinant;
-        longest = protocol::MaxIntegerLineLength(order_, tag);
-        break;
-    case Section::End:
-        // "end" and nothing more.
-        return MayBe(at, bytes, protocol::End);
-    }
-    return MayBeTagged(at, bytes, tag, longest);
+    // In the order of Section.
+    constexpr std::string_view tags[] = {protocol::Pivot, protocol::Step, protocol::Determinant, protocol::End};
+    return tags[static_cast<int>(section)];
+}
+
+bool StepsReader::Fits(QByteArrayView begun, QByteArrayView bytes) const
+{
+    return MayBeLine(begun, bytes, Tag(section_), order_);
 }
 
 bool StepsReader::Line(QByteArrayView line)

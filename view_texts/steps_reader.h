@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <string_view>
 #include <vector>
 
 #include "view_texts/answer_numbers.h"
@@ -35,8 +36,8 @@ protected:
 // returns the state after them: Malformed at the first line out of place,
 // or at bytes after "end", and it stays so (the sink receives nothing
 // more). A line is Malformed as soon as its first bytes are not a tag and a
-// space that may come there ("end" and the line feed for the last), or it
-// grows longer than that tag's cap (helper_protocol.h), before its line
+// space that may come there ("end" and the line feed for the last), or a
+// number of it grows past its cap (helper_protocol::FormOf), before its line
 // feed comes. And it is Malformed when a pivot is not the elimination's
 // (its row out of column..n, its element 0, or an element above it in the
 // column not 0; for "pivot 0", an element on or below the diagonal not 0),
@@ -54,9 +55,12 @@ public:
 private:
     enum class Section { Pivot, Step, Determinant, End };
 
-    // Whether `bytes`, from `at` in the current line, may still begin a line
-    // of the current section.
-    bool Fits(qsizetype at, QByteArrayView bytes) const override;
+    // The tag of the section's lines.
+    static std::string_view Tag(Section section);
+
+    // Whether `bytes`, after `begun` in the current line, may still begin a
+    // line of the current section.
+    bool Fits(QByteArrayView begun, QByteArrayView bytes) const override;
     bool Line(QByteArrayView line) override;
     bool PivotLine(QByteArrayView value);
     bool StepLine(QByteArrayView value);
