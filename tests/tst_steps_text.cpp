@@ -140,6 +140,24 @@ void TestStepsText::answers_data()
     QTest::newRow("no pivot, then steps")
         << QList<double>{0, 0, 0, 0} << QByteArray("pivot 0\nstep 1\n") << Outcome::Malformed;
 
+    // The determinant, (-1)^s times the product of the pivots.
+    const QList<double> diagonal{2, 0, 0, 3};
+    const QByteArray diagonalSteps = "pivot 1\nstep 1\nstep 0\nstep 1/2\nstep 0\nstep 0\nstep 3\nstep 0\nstep 1\n"
+                                     "pivot 2\nstep 1\nstep 0\nstep 1/2\nstep 0\nstep 0\nstep 1\nstep 0\nstep 1/3\n";
+    QTest::newRow("diag(2, 3), det 6") << diagonal << diagonalSteps + "det 6\nend\n" << Outcome::Whole;
+    QTest::newRow("diag(2, 3), det 7") << diagonal << diagonalSteps + "det 7\nend\n" << Outcome::Malformed;
+    QTest::newRow("diag(2, 3), det -6") << diagonal << diagonalSteps + "det -6\nend\n" << Outcome::Malformed;
+    const QByteArray fiveSteps = "pivot 1\nstep 1\nstep 1/5\n";
+    QTest::newRow("order 1, det 5") << QList<double>{5} << fiveSteps + "det 5\nend\n" << Outcome::Whole;
+    QTest::newRow("order 1, pivot 5, det 0") << QList<double>{5} << fiveSteps + "det 0\nend\n" << Outcome::Malformed;
+    QTest::newRow("a swap, det without its sign") << Swapped << replaced("det -2", "det 2") << Outcome::Malformed;
+    // [[2, 1], [1, 1]]: the pivots 2 and 1/2.
+    const QByteArray halfSteps = "pivot 1\nstep 1\nstep 1/2\nstep 1/2\nstep 0\nstep 0\nstep 1/2\nstep -1/2\nstep 1\n"
+                                 "pivot 2\nstep 1\nstep 0\nstep 1\nstep -1\nstep 0\nstep 1\nstep -1\nstep 2\n";
+    QTest::newRow("a pivot 1/2, det 1") << QList<double>{2, 1, 1, 1} << halfSteps + "det 1\nend\n" << Outcome::Whole;
+    QTest::newRow("a pivot 1/2, det 2") << QList<double>{2, 1, 1, 1} << halfSteps + "det 2\nend\n"
+                                        << Outcome::Malformed;
+
     // The unit vector in each column done.
     QTest::newRow("the pivot's place not 1") << Swapped << "pivot 2\nstep 2" + whole.sliced(14) << Outcome::Malformed;
     QTest::newRow("the pivot's place -1") << Swapped << "pivot 2\nstep -1" + whole.sliced(14) << Outcome::Malformed;

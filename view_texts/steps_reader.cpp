@@ -1,6 +1,49 @@
 #include "view_texts/steps_reader.h"
 
+#include <gmp.h>
+
 #include "view_texts/helper_protocol.h"
+
+namespace {
+
+// A rational of GMP's, cleared at the end of its scope.
+class Rational {
+public:
+    Rational() { mpq_init(value_); }
+    ~Rational() { mpq_clear(value_); }
+    Rational(const Rational &) = delete;
+    Rational &operator=(const Rational &) = delete;
+
+    // Sets it to `text`, an integer or a fraction that the reader has read.
+    void Set(const QByteArray &text)
+    {
+        [[maybe_unused]] const int read = mpq_set_str(value_, text.constData(), 10);
+        Q_ASSERT(read == 0);
+        // Lowest terms are the helper's to ensure, not ours to trust.
+        mpq_canonicalize(value_);
+    }
+
+    mpq_ptr get() { return value_; }
+
+private:
+    mpq_t value_;
+};
+
+// Whether `det` is (-1)^swaps times the product of `pivots`, exactly.
+bool IsSignedProduct(const QByteArray &det, const std::vector<QByteArray> &pivots, int swaps)
+{
+    Rational product;
+    Rational factor;
+    mpq_set_si(product.get(), swaps % 2 == 0 ? 1 : -1, 1);
+    for (const QByteArray &pivot : pivots) {
+        factor.Set(pivot);
+        mpq_mul(product.get(), product.get(), factor.get());
+    }
+    factor.Set(det);
+    return mpq_equal(product.get(), factor.get()) != 0;
+}
+
+} // namespace
 
 StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSink &sink)
     : sink_(sink)
@@ -8,8 +51,14 @@ StepsReader::StepsReader(int order, const std::vector<double> &entered, StepsSin
 {
     Q_ASSERT(order >= 1 && order <= helper_protocol::MaxStepsOrder);
     Q_ASSERT(entered.size() == static_cast<std::size_t>(order * order));
-    for (const double element : entered)
-        zero_.push_back(element == 0);
+    last_.resize(static_cast<std::size_t>(2 * order * order));
+    for (int i = 0; i < order; ++i) {
+        for (int j = 0; j < order; ++j) {
+            const std::size_t at = static_cast<std::size_t>(2 * order * i + j);
+            AppendExactInteger(last_[at], entered[static_cast<std::size_t>(order * i + j)]);
+            last_[at + static_cast<std::size_t>(order)] = i == j ? "1" : "0";
+        }
+    }
 }
 
 std::string_view StepsReader::Tag(Section section)
@@ -39,12 +88,7 @@ bool StepsReader::Line(QByteArrayView line)
     }
     case Section::Determinant: {
         const auto value = TaggedValue(line, protocol::Determinant);
-        const auto det = value ? ParseExactInteger(*value) : std::nullopt;
-        if (!det)
-            return false;
-        sink_.Determinant(*det);
-        section_ = Section::End;
-        return true;
+        return value && DeterminantLine(*value);
     }
     case Section::End:
         if (line != QByteArrayView(protocol::End.data(), static_cast<qsizetype>(protocol::End.size())))
@@ -84,6 +128,9 @@ bool StepsReader::PivotLine(QByteArrayView value)
         if (!Zero(i, k))
             return false;
     }
+    pivots_.push_back(Last(row, k));
+    if (row != k)
+        ++swaps_;
     sink_.Pivot(k, row);
     section_ = Section::Step;
     index_ = 0;
@@ -104,8 +151,7 @@ bool StepsReader::StepLine(QByteArrayView value)
         if (row == column ? !one : !element->isZero())
             return false;
     }
-    if (column <= order_)
-        zero_[static_cast<std::size_t>((row - 1) * order_ + column - 1)] = element->isZero();
+    last_[static_cast<std::size_t>(index_)] = value.toByteArray();
     sink_.Step(column_, index_, *element);
 
     if (++index_ == 2 * order_ * order_) {
@@ -113,5 +159,15 @@ bool StepsReader::StepLine(QByteArrayView value)
         section_ = column_ == order_ ? Section::Determinant : Section::Pivot;
         ++column_;
     }
+    return true;
+}
+
+bool StepsReader::DeterminantLine(QByteArrayView value)
+{
+    const auto det = ParseExactInteger(value);
+    if (!det || !IsSignedProduct(value.toByteArray(), pivots_, swaps_))
+        return false;
+    sink_.Determinant(*det);
+    section_ = Section::End;
     return true;
 }

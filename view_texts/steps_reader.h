@@ -42,7 +42,8 @@ protected:
 // (its row out of column..n, its element 0, or an element above it in the
 // column not 0; for "pivot 0", an element on or below the diagonal not 0),
 // or when after column k's operations one of columns 1 to k of the left
-// half is not its unit vector.
+// half is not its unit vector, or when the determinant is not (-1)^s times
+// the product of the pivots, s the number of swaps, exactly.
 class StepsReader final : public LineReader {
 public:
     // Reads the steps for the order-n matrix `entered` (n 1 to
@@ -64,8 +65,14 @@ private:
     bool Line(QByteArrayView line) override;
     bool PivotLine(QByteArrayView value);
     bool StepLine(QByteArrayView value);
+    bool DeterminantLine(QByteArrayView value);
 
-    bool Zero(int row, int column) const { return zero_[static_cast<std::size_t>((row - 1) * order_ + column - 1)]; }
+    // The last matrix's element in `row` and `column`, from 1.
+    const QByteArray &Last(int row, int column) const
+    {
+        return last_[static_cast<std::size_t>((row - 1) * 2 * order_ + column - 1)];
+    }
+    bool Zero(int row, int column) const { return Last(row, column) == "0"; }
 
     StepsSink &sink_;
     const int order_;
@@ -73,5 +80,9 @@ private:
     int column_ = 1; // the column whose lines come
     int index_ = 0;  // within the column's matrix
     int columnsDone_ = 0;
-    std::vector<bool> zero_; // the left half of the last matrix, row after row: which elements are 0
+    // [A | I] after the last column done, row after row, each number as the
+    // answer wrote it; [A | I] as entered before the first.
+    std::vector<QByteArray> last_;
+    std::vector<QByteArray> pivots_; // each column's pivot, in order
+    int swaps_ = 0;
 };
