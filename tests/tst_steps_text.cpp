@@ -158,6 +158,32 @@ void TestStepsText::answers_data()
     QTest::newRow("a pivot 1/2, det 2") << QList<double>{2, 1, 1, 1} << halfSteps + "det 2\nend\n"
                                         << Outcome::Malformed;
 
+    // A column with no operation: its matrix is the one before it.
+    const auto steps = [](const QList<QByteArray> &elements) {
+        QByteArray lines;
+        for (const QByteArray &element : elements)
+            lines += "step " + element + '\n';
+        return lines;
+    };
+    const QList<double> unit{1, 0, 0, 1};
+    const QByteArray unitSteps = steps({"1", "0", "1", "0", "0", "1", "0", "1"});
+    QTest::newRow("the identity, whole") << unit << "pivot 1\n" + unitSteps + "pivot 2\n" + unitSteps + "det 1\nend\n"
+                                         << Outcome::Whole;
+    const QByteArray sevenSteps = steps({"1", "0", "7", "0", "0", "1", "0", "1"});
+    QTest::newRow("the identity, column 1 changes the right half")
+        << unit << "pivot 1\n" + sevenSteps + "pivot 2\n" + sevenSteps + "det 1\nend\n"
+        << Outcome::Malformed;
+    QTest::newRow("the identity, column 1 changes column 2")
+        << unit << "pivot 1\n" + steps({"1", "5", "1", "0", "0", "1", "0", "1"}) << Outcome::Malformed;
+    const QList<double> scaled{2, 0, 0, 1};
+    const QByteArray scaledSteps = steps({"1", "0", "1/2", "0", "0", "1", "0", "1"});
+    QTest::newRow("column 2 with no operation, whole")
+        << scaled << "pivot 1\n" + scaledSteps + "pivot 2\n" + scaledSteps + "det 2\nend\n"
+        << Outcome::Whole;
+    QTest::newRow("column 2 with no operation, changed")
+        << scaled << "pivot 1\n" + scaledSteps + "pivot 2\n" + steps({"1", "0", "1/3", "0", "0", "1", "0", "1"})
+        << Outcome::Malformed;
+
     // The unit vector in each column done.
     QTest::newRow("the pivot's place not 1") << Swapped << "pivot 2\nstep 2" + whole.sliced(14) << Outcome::Malformed;
     QTest::newRow("the pivot's place -1") << Swapped << "pivot 2\nstep -1" + whole.sliced(14) << Outcome::Malformed;

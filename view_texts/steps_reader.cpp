@@ -131,6 +131,7 @@ bool StepsReader::PivotLine(QByteArrayView value)
     pivots_.push_back(Last(row, k));
     if (row != k)
         ++swaps_;
+    unchanged_ = NoOperation(k);
     sink_.Pivot(k, row);
     section_ = Section::Step;
     index_ = 0;
@@ -141,6 +142,10 @@ bool StepsReader::StepLine(QByteArrayView value)
 {
     const auto element = ParseExactFraction(value);
     if (!element)
+        return false;
+    // A column with no operation leaves every element as it was; the text
+    // never shows its matrix, but builds the next column from it.
+    if (unchanged_ && value != last_[static_cast<std::size_t>(index_)])
         return false;
     const int row = index_ / (2 * order_) + 1;
     const int column = index_ % (2 * order_) + 1;
@@ -158,6 +163,17 @@ bool StepsReader::StepLine(QByteArrayView value)
         ++columnsDone_;
         section_ = column_ == order_ ? Section::Determinant : Section::Pivot;
         ++column_;
+    }
+    return true;
+}
+
+bool StepsReader::NoOperation(int k) const
+{
+    if (Last(k, k) != "1")
+        return false;
+    for (int i = 1; i <= order_; ++i) {
+        if (i != k && !Zero(i, k))
+            return false;
     }
     return true;
 }

@@ -42,8 +42,10 @@ protected:
 // (its row out of column..n, its element 0, or an element above it in the
 // column not 0; for "pivot 0", an element on or below the diagonal not 0),
 // or when after column k's operations one of columns 1 to k of the left
-// half is not its unit vector, or when the determinant is not (-1)^s times
-// the product of the pivots, s the number of swaps, exactly.
+// half is not its unit vector, or when a column that needs no operation
+// (its pivot a 1 in row k, the column's other elements 0) changes an
+// element of the matrix, or when the determinant is not (-1)^s times the
+// product of the pivots, s the number of swaps, exactly.
 class StepsReader final : public LineReader {
 public:
     // Reads the steps for the order-n matrix `entered` (n 1 to
@@ -66,6 +68,9 @@ private:
     bool PivotLine(QByteArrayView value);
     bool StepLine(QByteArrayView value);
     bool DeterminantLine(QByteArrayView value);
+    // Whether column k needs no operation: its element in row k is 1, its
+    // others 0.
+    bool NoOperation(int k) const;
 
     // The last matrix's element in `row` and `column`, from 1.
     const QByteArray &Last(int row, int column) const
@@ -85,4 +90,5 @@ private:
     std::vector<QByteArray> last_;
     std::vector<QByteArray> pivots_; // each column's pivot, in order
     int swaps_ = 0;
+    bool unchanged_ = false; // the column whose lines come needs no operation
 };
