@@ -18,7 +18,7 @@ public:
     }
 
     qsizetype size() const { return before_.size() + after_.size(); }
-    char at(qsizetype k) const { return k < before_.size() ? before_[k] : after_[k - before_.size()]; }
+    bool startsWithMinus() const { return (before_.isEmpty() ? after_ : before_).startsWith('-'); }
 
     // The first `c`, or -1.
     qsizetype indexOf(char c) const
@@ -42,7 +42,7 @@ bool WithinCaps(helper_protocol::ValueForm form, const ValueSoFar &value, int or
     namespace protocol = helper_protocol;
     using Form = protocol::ValueForm;
     const qsizetype digits = protocol::MaxDigits(order);
-    const qsizetype sign = value.size() > 0 && value.at(0) == '-' ? 1 : 0;
+    const qsizetype sign = value.startsWithMinus() ? 1 : 0;
     switch (form) {
     case Form::None:
         return value.size() == 0;

@@ -34,10 +34,11 @@ public:
     // `whole` and nothing more.
     static bool MayBe(qsizetype at, QByteArrayView bytes, std::string_view whole);
 
-    // Whether `bytes`, after `begun` in a line, may still belong to a line of
-    // `tag` in an answer for order n: the tag and a space, then a value
-    // within the caps of the tag's form (helper_protocol::FormOf); the tag
-    // alone for a form of no value. False for a tag that no answer has.
+    // Whether `bytes`, after `begun` in a line (bytes that this check let
+    // through before), may still belong to a line of `tag` in an answer for
+    // order n: the tag and a space, then a value within the caps of the
+    // tag's form (helper_protocol::FormOf); the tag alone for a form of no
+    // value. False for a tag that no answer has.
     static bool MayBeLine(QByteArrayView begun, QByteArrayView bytes, std::string_view tag, int order);
 
 protected:
