@@ -1,6 +1,8 @@
 // The program's reading of the helper's steps answer, without the helper:
-// every kind of line out of place refused, whole or byte by byte, and the
-// caps on a line's length held to the byte.
+// every kind of line out of place refused, whole or byte by byte, steps
+// that are not the elimination's (a determinant other than the pivots'
+// product, a column with no operation that changes the matrix), and each
+// number's cap held to the byte.
 #include <QTest>
 
 #include <cmath>
@@ -69,6 +71,81 @@ QByteArray Nines(int digits)
     return QByteArray(digits, '9');
 }
 
+// The rows of answers() with the longest numbers in whole answers: -1/x
+// and x for x the largest double, and a fraction of D digits over D digits.
+void AddLongestNumbers()
+{
+    const QByteArray largest =
+        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+        "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820"
+        "76245490090389328944075868508455133942304583236903222948165808559332123348274797826204"
+        "144723168738177180919299881250404026184124858368";
+    QTest::newRow("order 1, the longest det") << QList<double>{-std::numeric_limits<double>::max()}
+                                              << "pivot 1\nstep 1\nstep -1/" + largest + "\ndet -" + largest + "\nend\n"
+                                              << Outcome::Whole;
+    QTest::newRow("order 1, the longest step")
+        << QList<double>{2} << "pivot 1\nstep 1\nstep -" + Nines(309) + "/" + Nines(308) + "8\ndet 2\nend\n"
+        << Outcome::Whole;
+    const QList<double> tenth = Tenth();
+    QByteArray column = "pivot 10\nstep 1\nstep -" + Nines(3088) + "/" + Nines(3088) + '\n';
+    for (int k = 2; k < 200; ++k)
+        column += k % 20 == 0 ? "step 0\n" : "step 7\n";
+    QTest::newRow("order 10, the longest pivot and step") << tenth << column << Outcome::Partial;
+}
+
+// The rows of answers() for the determinant: (-1)^s times the product of
+// the pivots, s the swaps, exactly.
+void AddDeterminants()
+{
+    const QList<double> diagonal{2, 0, 0, 3};
+    const QByteArray diagonalSteps = "pivot 1\nstep 1\nstep 0\nstep 1/2\nstep 0\nstep 0\nstep 3\nstep 0\nstep 1\n"
+                                     "pivot 2\nstep 1\nstep 0\nstep 1/2\nstep 0\nstep 0\nstep 1\nstep 0\nstep 1/3\n";
+    QTest::newRow("diag(2, 3), det 6") << diagonal << diagonalSteps + "det 6\nend\n" << Outcome::Whole;
+    QTest::newRow("diag(2, 3), det 7") << diagonal << diagonalSteps + "det 7\nend\n" << Outcome::Malformed;
+    QTest::newRow("diag(2, 3), det -6") << diagonal << diagonalSteps + "det -6\nend\n" << Outcome::Malformed;
+    const QByteArray fiveSteps = "pivot 1\nstep 1\nstep 1/5\n";
+    QTest::newRow("order 1, det 5") << QList<double>{5} << fiveSteps + "det 5\nend\n" << Outcome::Whole;
+    QTest::newRow("order 1, pivot 5, det 0") << QList<double>{5} << fiveSteps + "det 0\nend\n" << Outcome::Malformed;
+    QTest::newRow("a swap, det without its sign") << Swapped << Column1 + Column2 + "det 2\nend\n"
+                                                  << Outcome::Malformed;
+    // [[2, 1], [1, 1]]: the pivots 2 and 1/2.
+    const QByteArray halfSteps = "pivot 1\nstep 1\nstep 1/2\nstep 1/2\nstep 0\nstep 0\nstep 1/2\nstep -1/2\nstep 1\n"
+                                 "pivot 2\nstep 1\nstep 0\nstep 1\nstep -1\nstep 0\nstep 1\nstep -1\nstep 2\n";
+    QTest::newRow("a pivot 1/2, det 1") << QList<double>{2, 1, 1, 1} << halfSteps + "det 1\nend\n" << Outcome::Whole;
+    QTest::newRow("a pivot 1/2, det 2") << QList<double>{2, 1, 1, 1} << halfSteps + "det 2\nend\n"
+                                        << Outcome::Malformed;
+}
+
+// The rows of answers() for a column with no operation: its matrix is the
+// one before it, though the text leaves it out.
+void AddUnchangedColumns()
+{
+    const auto steps = [](const QList<QByteArray> &elements) {
+        QByteArray lines;
+        for (const QByteArray &element : elements)
+            lines += "step " + element + '\n';
+        return lines;
+    };
+    const QList<double> unit{1, 0, 0, 1};
+    const QByteArray unitSteps = steps({"1", "0", "1", "0", "0", "1", "0", "1"});
+    QTest::newRow("the identity, whole") << unit << "pivot 1\n" + unitSteps + "pivot 2\n" + unitSteps + "det 1\nend\n"
+                                         << Outcome::Whole;
+    const QByteArray sevenSteps = steps({"1", "0", "7", "0", "0", "1", "0", "1"});
+    QTest::newRow("the identity, column 1 changes the right half")
+        << unit << "pivot 1\n" + sevenSteps + "pivot 2\n" + sevenSteps + "det 1\nend\n"
+        << Outcome::Malformed;
+    QTest::newRow("the identity, column 1 changes column 2")
+        << unit << "pivot 1\n" + steps({"1", "5", "1", "0", "0", "1", "0", "1"}) << Outcome::Malformed;
+    const QList<double> scaled{2, 0, 0, 1};
+    const QByteArray scaledSteps = steps({"1", "0", "1/2", "0", "0", "1", "0", "1"});
+    QTest::newRow("column 2 with no operation, whole")
+        << scaled << "pivot 1\n" + scaledSteps + "pivot 2\n" + scaledSteps + "det 2\nend\n"
+        << Outcome::Whole;
+    QTest::newRow("column 2 with no operation, changed")
+        << scaled << "pivot 1\n" + scaledSteps + "pivot 2\n" + steps({"1", "0", "1/3", "0", "0", "1", "0", "1"})
+        << Outcome::Malformed;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -100,24 +177,6 @@ void TestStepsText::answers_data()
     QTest::newRow("whole") << Swapped << whole << Outcome::Whole;
     QTest::newRow("no end yet") << Swapped << Column1 + Column2 + "det -2\n" << Outcome::Partial;
     QTest::newRow("a line begun") << Swapped << Column1 + "piv" << Outcome::Partial;
-    // The longest numbers, in whole answers: -1/x and x for x the largest
-    // double, and a fraction of D digits over D digits.
-    const QByteArray largest =
-        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
-        "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820"
-        "76245490090389328944075868508455133942304583236903222948165808559332123348274797826204"
-        "144723168738177180919299881250404026184124858368";
-    QTest::newRow("order 1, the longest det") << QList<double>{-std::numeric_limits<double>::max()}
-                                              << "pivot 1\nstep 1\nstep -1/" + largest + "\ndet -" + largest + "\nend\n"
-                                              << Outcome::Whole;
-    QTest::newRow("order 1, the longest step")
-        << QList<double>{2} << "pivot 1\nstep 1\nstep -" + Nines(309) + "/" + Nines(308) + "8\ndet 2\nend\n"
-        << Outcome::Whole;
-    const QList<double> tenth = Tenth();
-    QByteArray column = "pivot 10\nstep 1\nstep -" + Nines(3088) + "/" + Nines(3088) + '\n';
-    for (int k = 2; k < 200; ++k)
-        column += k % 20 == 0 ? "step 0\n" : "step 7\n";
-    QTest::newRow("order 10, the longest pivot and step") << tenth << column << Outcome::Partial;
     QTest::newRow("singular at once") << QList<double>{0, 0, 0, 0} << QByteArray("pivot 0\nend\n") << Outcome::Whole;
     QTest::newRow("singular at column 2")
         << QList<double>{1, 2, 2, 4}
@@ -139,50 +198,6 @@ void TestStepsText::answers_data()
     QTest::newRow("pivot negative") << QList<double>(100, 1.0) << QByteArray("pivot -1\n") << Outcome::Malformed;
     QTest::newRow("no pivot, then steps")
         << QList<double>{0, 0, 0, 0} << QByteArray("pivot 0\nstep 1\n") << Outcome::Malformed;
-
-    // The determinant, (-1)^s times the product of the pivots.
-    const QList<double> diagonal{2, 0, 0, 3};
-    const QByteArray diagonalSteps = "pivot 1\nstep 1\nstep 0\nstep 1/2\nstep 0\nstep 0\nstep 3\nstep 0\nstep 1\n"
-                                     "pivot 2\nstep 1\nstep 0\nstep 1/2\nstep 0\nstep 0\nstep 1\nstep 0\nstep 1/3\n";
-    QTest::newRow("diag(2, 3), det 6") << diagonal << diagonalSteps + "det 6\nend\n" << Outcome::Whole;
-    QTest::newRow("diag(2, 3), det 7") << diagonal << diagonalSteps + "det 7\nend\n" << Outcome::Malformed;
-    QTest::newRow("diag(2, 3), det -6") << diagonal << diagonalSteps + "det -6\nend\n" << Outcome::Malformed;
-    const QByteArray fiveSteps = "pivot 1\nstep 1\nstep 1/5\n";
-    QTest::newRow("order 1, det 5") << QList<double>{5} << fiveSteps + "det 5\nend\n" << Outcome::Whole;
-    QTest::newRow("order 1, pivot 5, det 0") << QList<double>{5} << fiveSteps + "det 0\nend\n" << Outcome::Malformed;
-    QTest::newRow("a swap, det without its sign") << Swapped << replaced("det -2", "det 2") << Outcome::Malformed;
-    // [[2, 1], [1, 1]]: the pivots 2 and 1/2.
-    const QByteArray halfSteps = "pivot 1\nstep 1\nstep 1/2\nstep 1/2\nstep 0\nstep 0\nstep 1/2\nstep -1/2\nstep 1\n"
-                                 "pivot 2\nstep 1\nstep 0\nstep 1\nstep -1\nstep 0\nstep 1\nstep -1\nstep 2\n";
-    QTest::newRow("a pivot 1/2, det 1") << QList<double>{2, 1, 1, 1} << halfSteps + "det 1\nend\n" << Outcome::Whole;
-    QTest::newRow("a pivot 1/2, det 2") << QList<double>{2, 1, 1, 1} << halfSteps + "det 2\nend\n"
-                                        << Outcome::Malformed;
-
-    // A column with no operation: its matrix is the one before it.
-    const auto steps = [](const QList<QByteArray> &elements) {
-        QByteArray lines;
-        for (const QByteArray &element : elements)
-            lines += "step " + element + '\n';
-        return lines;
-    };
-    const QList<double> unit{1, 0, 0, 1};
-    const QByteArray unitSteps = steps({"1", "0", "1", "0", "0", "1", "0", "1"});
-    QTest::newRow("the identity, whole") << unit << "pivot 1\n" + unitSteps + "pivot 2\n" + unitSteps + "det 1\nend\n"
-                                         << Outcome::Whole;
-    const QByteArray sevenSteps = steps({"1", "0", "7", "0", "0", "1", "0", "1"});
-    QTest::newRow("the identity, column 1 changes the right half")
-        << unit << "pivot 1\n" + sevenSteps + "pivot 2\n" + sevenSteps + "det 1\nend\n"
-        << Outcome::Malformed;
-    QTest::newRow("the identity, column 1 changes column 2")
-        << unit << "pivot 1\n" + steps({"1", "5", "1", "0", "0", "1", "0", "1"}) << Outcome::Malformed;
-    const QList<double> scaled{2, 0, 0, 1};
-    const QByteArray scaledSteps = steps({"1", "0", "1/2", "0", "0", "1", "0", "1"});
-    QTest::newRow("column 2 with no operation, whole")
-        << scaled << "pivot 1\n" + scaledSteps + "pivot 2\n" + scaledSteps + "det 2\nend\n"
-        << Outcome::Whole;
-    QTest::newRow("column 2 with no operation, changed")
-        << scaled << "pivot 1\n" + scaledSteps + "pivot 2\n" + steps({"1", "0", "1/3", "0", "0", "1", "0", "1"})
-        << Outcome::Malformed;
 
     // The unit vector in each column done.
     QTest::newRow("the pivot's place not 1") << Swapped << "pivot 2\nstep 2" + whole.sliced(14) << Outcome::Malformed;
@@ -214,6 +229,10 @@ void TestStepsText::answers_data()
     QTest::newRow("the exact view's tag") << Swapped << QByteArray("det -2\n") << Outcome::Malformed;
     QTest::newRow("an error line") << Swapped << QByteArray("error the input\n") << Outcome::Malformed;
     QTest::newRow("a NUL") << Swapped << "pivot 2\nstep 1\0\n"_qba << Outcome::Malformed;
+
+    AddLongestNumbers();
+    AddDeterminants();
+    AddUnchangedColumns();
 }
 
 void TestStepsText::answers()
