@@ -33,6 +33,7 @@
 
 #include "helper/helper_request.h"
 #include "view_texts/helper_protocol.h"
+#include "view_texts/line_reader.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
 
@@ -221,18 +222,27 @@ std::vector<std::string> Lines(const std::string &input, const std::string &outp
     return lines;
 }
 
+// Whether each line's numbers are within its tag's caps for order n, which
+// the program's readers hold the helper to.
+bool WithinCaps(int n, const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines) {
+        const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
+        const QByteArrayView whole(line.data(), static_cast<qsizetype>(line.size()));
+        if (!LineReader::MayBeLine(QByteArrayView(), whole, tag, n))
+            return false;
+    }
+    return true;
+}
+
 void CheckAnswer(int n, const std::vector<std::string> &integers, const std::string &input, const Answer &answer)
 {
     const std::string &output = answer.text;
     if (answer.status != 0)
         Fail("the helper refused a well-formed input", input, output);
     const std::vector<std::string> lines = Lines(input, output);
-    // The program refuses a longer line.
-    for (const std::string &line : lines) {
-        const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
-        if (line.size() > static_cast<std::size_t>(helper_protocol::MaxLineLength(n, tag)))
-            Fail("a line longer than the program reads", input, output);
-    }
+    if (!WithinCaps(n, lines))
+        Fail("a number longer than the program reads", input, output);
 
     fmpz_mat_t a;
     fmpz_mat_init(a, n, n);
@@ -310,15 +320,8 @@ void CheckSteps(int n, const std::vector<std::string> &integers, const std::stri
     if (answer.status != 0)
         Fail("the helper refused a well-formed steps input", input, output);
     const std::vector<std::string> lines = Lines(input, output);
-    for (const std::string &line : lines) {
-        const std::string_view tag = std::string_view(line).substr(0, line.find(' '));
-        const std::size_t longest = tag == helper_protocol::Pivot ? std::size_t(helper_protocol::MaxPivotLineLength(n))
-                                    : tag == helper_protocol::Determinant
-                                        ? std::size_t(helper_protocol::MaxIntegerLineLength(n, tag))
-                                        : std::size_t(helper_protocol::MaxLineLength(n, tag));
-        if (line.size() > longest)
-            Fail("a steps line longer than the program reads", input, output);
-    }
+    if (!WithinCaps(n, lines))
+        Fail("a steps number longer than the program reads", input, output);
 
     fmpz_mat_t a;
     fmpq_mat_t aq, m, left, right, product;

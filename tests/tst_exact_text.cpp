@@ -1,17 +1,15 @@
-// The exact view's text without the helper: its numbers, the checks on the
-// helper's answer and the longest lines it may hold, the verdict line and
-// its comparison, the whole text for given answers and its short form.
+// The exact view's text without the helper: the entered integers and the
+// helper's input, the verdict line and its comparison, the whole text for
+// given answers and its short form. The reader of the answer has its own
+// test (tst_answer_reader.cpp).
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 #include "support/expected_texts.h"
-#include "text/report_number.h"
 #include "view_texts/answer_numbers.h"
-#include "view_texts/answer_reader.h"
 #include "view_texts/exact_text.h"
 #include "view_texts/exact_verdict.h"
 #include "view_texts/helper_input.h"
@@ -58,8 +56,8 @@ QString TextFor(const ViewRequest &request, const QByteArray &answer, qsizetype 
     return text.complete() ? text.whole() : QStringLiteral("<incomplete>");
 }
 
-// The order of the long answers: their lines stay within the longest that
-// the reader takes, MaxLineLength, however long the text.
+// The order of the long answers: their numbers stay within the caps that
+// the reader holds them to (helper_protocol.h), however long the text.
 constexpr int LongOrder = 50;
 constexpr qsizetype LongCount = LongOrder * LongOrder;
 
@@ -165,12 +163,6 @@ private slots:
     void enteredInteger_data();
     void enteredInteger();
     void helperInput();
-    void answerNumber_data();
-    void answerNumber();
-    void roundedElement_data();
-    void roundedElement();
-    void answerChecks_data();
-    void answerChecks();
     void verdict_data();
     void verdict();
     void example1_data();
@@ -179,8 +171,6 @@ private slots:
     void latex();
     void comparison_data();
     void comparison();
-    void lineLimits_data();
-    void lineLimits();
     void progressSteps();
     void shortForm_data();
     void shortForm();
@@ -231,170 +221,6 @@ void TestExactText::helperInput()
     request.entered[1] = -0.0;
     request.entered[8] = 1e20;
     QCOMPARE(HelperInput(request), QByteArray("3\n-1 0 3\n1 -4 2\n-9 1 100000000000000000000\n"));
-}
-
-void TestExactText::answerNumber_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("integer");  // read as an integer
-    QTest::addColumn<bool>("fraction"); // read as an inverse's element
-    QTest::addColumn<QString>("shown");
-
-    // clang-format off
-    QTest::newRow("zero") << QByteArray("0") << true << true << "0";
-    QTest::newRow("positive") << QByteArray("83") << true << true << "83";
-    QTest::newRow("negative") << QByteArray("-83") << true << true << "-83";
-    QTest::newRow("fraction") << QByteArray("22/83") << false << true << "22/83";
-    QTest::newRow("negative fraction") << QByteArray("-3/83") << false << true << "-3/83";
-    QTest::newRow("long fraction") << QByteArray("-123456789012345678901234567890/7") << false << true << "-123456789012345678901234567890/7";
-    QTest::newRow("empty") << QByteArray("") << false << false << "";
-    QTest::newRow("minus only") << QByteArray("-") << false << false << "";
-    QTest::newRow("negative zero") << QByteArray("-0") << false << false << "";
-    QTest::newRow("leading zero") << QByteArray("083") << false << false << "";
-    QTest::newRow("plus sign") << QByteArray("+83") << false << false << "";
-    QTest::newRow("double minus") << QByteArray("--83") << false << false << "";
-    QTest::newRow("space") << QByteArray("8 3") << false << false << "";
-    QTest::newRow("letter") << QByteArray("8e3") << false << false << "";
-    QTest::newRow("letter among the first eight") << QByteArray("1234a6789012345") << false << false << "";
-    QTest::newRow("colon in the second eight") << QByteArray("12345678:0123456") << false << false << "";
-    QTest::newRow("slash in the second eight") << QByteArray("-123456789/123456") << false << true << "-123456789/123456";
-    QTest::newRow("a byte above 127") << QByteArray("123456789\xb0" "123456") << false << false << "";
-    QTest::newRow("sixteen digits") << QByteArray("1234567890123456") << true << true << "1234567890123456";
-    QTest::newRow("over 1") << QByteArray("5/1") << false << false << "";
-    QTest::newRow("over 0") << QByteArray("5/0") << false << false << "";
-    QTest::newRow("zero over") << QByteArray("0/5") << false << false << "";
-    QTest::newRow("signed denominator") << QByteArray("1/-5") << false << false << "";
-    QTest::newRow("denominator's leading zero") << QByteArray("1/05") << false << false << "";
-    QTest::newRow("no denominator") << QByteArray("1/") << false << false << "";
-    QTest::newRow("no numerator") << QByteArray("/5") << false << false << "";
-    QTest::newRow("two slashes") << QByteArray("1/2/3") << false << false << "";
-    // clang-format on
-}
-
-void TestExactText::answerNumber()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(bool, integer);
-    QFETCH(bool, fraction);
-    QFETCH(QString, shown);
-
-    const std::optional<ExactNumber> asInteger = ParseExactInteger(text);
-    const std::optional<ExactNumber> asFraction = ParseExactFraction(text);
-    QCOMPARE(asInteger.has_value(), integer);
-    QCOMPARE(asFraction.has_value(), fraction);
-    if (asFraction) {
-        QString written;
-        AppendExactNumber(written, *asFraction);
-        QCOMPARE(written, shown);
-    }
-}
-
-// A "round" value, and the report's text that it gives.
-void TestExactText::roundedElement_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("shown"); // "" when refused
-
-    const QString infinite = QStringLiteral("<infinite>");
-    // clang-format off
-    QTest::newRow("a tie, rounded up") << QByteArray("38e-3") << "0,038";
-    QTest::newRow("negative") << QByteArray("-13e-3") << "-0,013";
-    QTest::newRow("one thousandth") << QByteArray("-1e-3") << "-0,001";
-    QTest::newRow("zero") << QByteArray("0e-3") << "0,000";
-    QTest::newRow("integer digits") << QByteArray("-123456e-3") << "-123,456";
-    QTest::newRow("largest fixed") << QByteArray("999999999999999999999e-3") << "999999999999999999,999";
-    QTest::newRow("E form") << QByteArray("176366841446208e8") << "1,76366841446208E22";
-    QTest::newRow("E form, one digit") << QByteArray("-1e18") << "-1E18";
-    QTest::newRow("E form, largest") << QByteArray("179769313486232e294") << "1,79769313486232E308";
-    QTest::newRow("inf") << QByteArray("inf") << infinite;
-    QTest::newRow("-inf") << QByteArray("-inf") << infinite;
-    QTest::newRow("negative zero") << QByteArray("-0e-3") << "";
-    QTest::newRow("fixed, 22 digits") << QByteArray("1000000000000000000000e-3") << "";
-    QTest::newRow("leading zero") << QByteArray("038e-3") << "";
-    QTest::newRow("two decimals") << QByteArray("38e-2") << "";
-    QTest::newRow("no exponent") << QByteArray("38") << "";
-    QTest::newRow("no digits") << QByteArray("e-3") << "";
-    QTest::newRow("upper-case E") << QByteArray("38E-3") << "";
-    QTest::newRow("plus sign") << QByteArray("+38e-3") << "";
-    QTest::newRow("E form below 10^18") << QByteArray("999999999999999e3") << "";
-    QTest::newRow("E form, 16 digits") << QByteArray("1763668414462081e8") << "";
-    QTest::newRow("E form, trailing zero") << QByteArray("10e17") << "";
-    QTest::newRow("E form, exponent's leading zero") << QByteArray("1e018") << "";
-    QTest::newRow("E form, 10^309") << QByteArray("1e309") << "";
-    QTest::newRow("E form, four exponent digits") << QByteArray("1e1000") << "";
-    QTest::newRow("zero in E form") << QByteArray("0e18") << "";
-    QTest::newRow("a double") << QByteArray("0x1.8p-3") << "";
-    QTest::newRow("nan") << QByteArray("nan") << "";
-    QTest::newRow("upper-case INF") << QByteArray("INF") << "";
-    QTest::newRow("trailing space") << QByteArray("38e-3 ") << "";
-    // clang-format on
-}
-
-void TestExactText::roundedElement()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QString, shown);
-
-    const std::optional<RoundedElement> read = ParseRoundedElement(text);
-    QCOMPARE(read.has_value(), !shown.isEmpty());
-    if (!read)
-        return;
-    QString written;
-    if (read->infinite)
-        written = QStringLiteral("<infinite>");
-    else
-        AppendReportDecimal(written, read->negative, std::string_view(read->digits.data(), read->digits.size()),
-                            read->exponent, Comma);
-    QCOMPARE(written, shown);
-}
-
-// Order 1 answers: whether the reader accepts the bytes, and whether they
-// make a whole answer.
-void TestExactText::answerChecks_data()
-{
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<bool>("complete");
-
-    const QByteArray whole = "det -7\ninv -1/7\nround -143e-3\nadj 1\nend\n";
-    // clang-format off
-    QTest::newRow("whole") << whole << true << true;
-    QTest::newRow("singular") << QByteArray("det 0\nend\n") << true << true;
-    QTest::newRow("no end") << whole.chopped(4) << true << false;
-    QTest::newRow("end without its line feed") << whole.chopped(1) << true << false;
-    QTest::newRow("nothing") << QByteArray() << true << false;
-    QTest::newRow("bytes after end") << whole + "x" << false << false;
-    QTest::newRow("a second end") << whole + "end\n" << false << false;
-    QTest::newRow("elements after a zero determinant") << QByteArray("det 0\ninv 1\nend\n") << false << false;
-    QTest::newRow("negative zero determinant") << QByteArray("det -0\nend\n") << false << false;
-    QTest::newRow("fraction as determinant") << QByteArray("det 1/2\nend\n") << false << false;
-    QTest::newRow("carriage return") << QByteArray("det 0\r\nend\n") << false << false;
-    QTest::newRow("tab after the tag") << QByteArray("det\t0\nend\n") << false << false;
-    QTest::newRow("trailing space") << QByteArray("det 0 \nend\n") << false << false;
-    QTest::newRow("empty line") << QByteArray("det 0\n\nend\n") << false << false;
-    QTest::newRow("upper-case tag") << QByteArray("DET 0\nend\n") << false << false;
-    QTest::newRow("sections swapped") << QByteArray("det -7\nround -143e-3\ninv -1/7\nadj 1\nend\n") << false << false;
-    QTest::newRow("element missing") << QByteArray("det -7\ninv -1/7\nadj 1\nend\n") << false << false;
-    QTest::newRow("element too many") << QByteArray("det -7\ninv -1/7\ninv -1/7\nround -143e-3\nadj 1\nend\n") << false << false;
-    QTest::newRow("fraction in the adjugate") << QByteArray("det -7\ninv -1/7\nround -143e-3\nadj 1/2\nend\n") << false << false;
-    QTest::newRow("decimal rounded") << QByteArray("det -7\ninv -1/7\nround -0.143\nadj 1\nend\n") << false << false;
-    QTest::newRow("the nearest double") << QByteArray("det -7\ninv -1/7\nnear -0x1.2492492492492p-3\nadj 1\nend\n") << false << false;
-    QTest::newRow("error line") << QByteArray("error the input is not an order\n") << false << false;
-    // clang-format on
-}
-
-void TestExactText::answerChecks()
-{
-    QFETCH(QByteArray, answer);
-    QFETCH(bool, accepted);
-    QFETCH(bool, complete);
-
-    ViewRequest request;
-    request.order = 1;
-    request.entered = {-7};
-    ExactText text(request, Comma);
-    QCOMPARE(text.Take(answer), accepted);
-    QCOMPARE(text.complete(), complete);
 }
 
 void TestExactText::verdict_data()
@@ -650,61 +476,6 @@ void TestExactText::comparison()
                                           "Elementy macierzy odwrotnej w raporcie różne od dokładnych wartości "
                                           "zaokrąglonych do 3 miejsc po przecinku: %1 z 1.\n")
                                .arg(differs ? 1 : 0));
-}
-
-// The longest lines for the order, and one byte more, which is refused
-// before its line feed comes, whether it comes whole or in pieces; so are
-// the first bytes of a tag out of place.
-void TestExactText::lineLimits_data()
-{
-    QTest::addColumn<int>("order");
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("accepted");
-
-    namespace protocol = helper_protocol;
-    const auto digits = [](qsizetype count) { return QByteArray(count, '7'); };
-    // "det " and 2 D + 2 digits: D = 309 at order 1, 15,456 at order 50.
-    QCOMPARE(protocol::MaxDigits(1), 309);
-    QCOMPARE(protocol::MaxDigits(50), 15456);
-    const QByteArray det1 = "det " + digits(2 * 309 + 2);
-    QCOMPARE(det1.size(), protocol::MaxLineLength(1, protocol::Determinant));
-    // At order 50, after a determinant, an inverse's element "-p/q".
-    const QByteArray inv50 = "det 1\ninv -" + digits(15456) + '/' + digits(15456);
-    QCOMPARE(inv50.size() - 6, protocol::MaxLineLength(50, protocol::Inverse));
-
-    QTest::newRow("determinant at the limit") << 1 << det1 + '\n' << true;
-    QTest::newRow("determinant one byte past it") << 1 << det1 + '7' << false;
-    QTest::newRow("a minus past it") << 1 << "det -" + digits(2 * 309 + 2) << false;
-    QTest::newRow("inverse's element at the limit") << 50 << inv50 + '\n' << true;
-    QTest::newRow("inverse's element one byte past it") << 50 << inv50 + '7' << false;
-    QTest::newRow("no line feed at all") << 50 << "det " + QByteArray(1'000'000, '0') << false;
-    QTest::newRow("a tag's beginning") << 1 << QByteArray("de") << true;
-    QTest::newRow("a tag and its space") << 1 << QByteArray("det ") << true;
-    QTest::newRow("an unknown tag") << 1 << QByteArray("dex") << false;
-    QTest::newRow("a tag out of place") << 1 << QByteArray("inv") << false;
-    QTest::newRow("no space after the tag") << 1 << QByteArray("det0") << false;
-    QTest::newRow("end's beginning") << 1 << QByteArray("det 0\nen") << true;
-    QTest::newRow("end and more") << 1 << QByteArray("det 0\nend ") << false;
-    QTest::newRow("after the determinant") << 1 << QByteArray("det 5\nround") << false;
-}
-
-void TestExactText::lineLimits()
-{
-    QFETCH(int, order);
-    QFETCH(QByteArray, answer);
-    QFETCH(bool, accepted);
-
-    ViewRequest request;
-    request.order = order;
-    request.entered.assign(static_cast<std::size_t>(order * order), 1.0);
-    for (const qsizetype piece : {answer.size(), qsizetype(4096), qsizetype(1)}) {
-        ExactText text(request, Comma);
-        bool taken = true;
-        for (qsizetype at = 0; taken && at < answer.size(); at += piece)
-            taken = text.Take(QByteArrayView(answer).sliced(at, std::min(piece, answer.size() - at)));
-        QCOMPARE(taken, accepted);
-        QVERIFY(!text.complete());
-    }
 }
 
 void TestExactText::progressSteps()

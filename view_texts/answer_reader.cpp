@@ -10,28 +10,18 @@ AnswerReader::AnswerReader(int order, AnswerSink &sink)
     Q_ASSERT(order >= 1);
 }
 
-bool AnswerReader::Fits(qsizetype at, QByteArrayView bytes) const
+std::string_view AnswerReader::Tag(Section section)
 {
     namespace protocol = helper_protocol;
-    std::string_view tag;
-    switch (section_) {
-    case Section::Determinant:
-        tag = protocol::Determinant;
-        break;
-    case Section::Inverse:
-        tag = protocol::Inverse;
-        break;
-    case Section::Rounded:
-        tag = protocol::Rounded;
-        break;
-    case Section::Adjugate:
-        tag = protocol::Adjugate;
-        break;
-    case Section::End:
-        // "end" and nothing more.
-        return MayBe(at, bytes, protocol::End);
-    }
-    return MayBeTagged(at, bytes, tag, protocol::MaxLineLength(order_, tag));
+    // In the order of Section.
+    constexpr std::string_view tags[] = {protocol::Determinant, protocol::Inverse, protocol::Rounded,
+                                         protocol::Adjugate, protocol::End};
+    return tags[static_cast<int>(section)];
+}
+
+bool AnswerReader::Fits(QByteArrayView begun, QByteArrayView bytes) const
+{
+    return MayBeLine(begun, bytes, Tag(section_), order_);
 }
 
 bool AnswerReader::Line(QByteArrayView line)

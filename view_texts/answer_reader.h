@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <string_view>
+
 #include "view_texts/answer_numbers.h"
 #include "view_texts/line_reader.h"
 
@@ -24,19 +26,18 @@ protected:
     ~AnswerSink() = default;
 };
 
+// The bytes of the answer go in through LineReader::Take(), inherited, in
+// any pieces; the sink receives each line as it is completed. Take()
+// returns the state after them: Malformed at the first line out of place,
+// or at bytes after "end", and it stays so (the sink receives nothing
+// more). A line is Malformed as soon as its first bytes are not its
+// section's tag and a space ("end" and the line feed for the last), or a
+// number of it grows past its cap (helper_protocol::FormOf), before its
+// line feed comes; the bytes of its beginning are then given back.
 class AnswerReader final : public LineReader {
 public:
     // Reads the answer for a matrix of `order` (1 or more) into `sink`.
     AnswerReader(int order, AnswerSink &sink);
-
-    // Take() (LineReader's) takes the next bytes of the answer, in any
-    // pieces; the sink receives each line as it is completed. Returns the state after them: Malformed
-    // at the first line out of place, or at bytes after "end", and it stays
-    // so (the sink receives nothing more). A line is Malformed as soon as
-    // its first bytes are not its section's tag and a space ("end" and the
-    // line feed for the last), or it grows longer than
-    // helper_protocol::MaxLineLength, before its line feed comes; the bytes
-    // of its beginning are then given back.
 
     // Elements received over the three sections, and how many there will be
     // in all: 3 n^2 once the determinant has come and is not 0, else 0.
@@ -46,9 +47,12 @@ public:
 private:
     enum class Section { Determinant, Inverse, Rounded, Adjugate, End };
 
-    // Whether `bytes`, from `at` in the current line, may still begin a line
-    // of the current section.
-    bool Fits(qsizetype at, QByteArrayView bytes) const override;
+    // The tag of the section's lines.
+    static std::string_view Tag(Section section);
+
+    // Whether `bytes`, after `begun` in the current line, may still begin a
+    // line of the current section.
+    bool Fits(QByteArrayView begun, QByteArrayView bytes) const override;
     bool Line(QByteArrayView line) override;
 
     AnswerSink &sink_;

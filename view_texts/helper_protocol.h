@@ -36,11 +36,11 @@
 // one line "error <what>" instead and exits with status 2. Anything else
 // (no "end", another status, a signal) means it failed.
 //
-// No line is longer than MaxLineLength(n, its tag): by Hadamard's bound an
-// integer of the answer (d, an element of the adjugate, a numerator or a
-// denominator, which divide those) has at most MaxDigits(n) digits, an
-// "inv" value is at most "-p/q", and a "round" value is at most 25
-// characters ("-" and 21 digits of m, "e-3").
+// Each number has its cap, whatever its line (FormOf): by Hadamard's bound
+// an integer of the answer (d, an element of the adjugate, a numerator or a
+// denominator, which divide those) has at most MaxDigits(n) digits after
+// its sign, and a "round" value is at most MaxRoundedLength characters
+// ("-" and 21 digits of m, "e-3").
 //
 // The steps mode: the textbook Gauss-Jordan elimination on [A | I], for the
 // steps view. Input, the mode word first, then the order and the matrix as
@@ -67,14 +67,13 @@
 // and exit status 0; input it cannot read, an order above MaxStepsOrder
 // among it, gets the "error" line and BadInputStatus as above.
 // Every element of the steps is a ratio of minors of [A | I] of order n at
-// most, so its numerator and denominator have at most MaxDigits(n) digits:
-// a "step" line is at most MaxLineLength(n, Step), a "det" line
-// MaxIntegerLineLength(n, Determinant), and a "pivot" line
-// MaxPivotLineLength(n).
+// most, so its numerator and its denominator have at most MaxDigits(n)
+// digits each, as has d; a pivot's row has at most the digits of n.
 #pragma once
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "matrix/max_order.h"
@@ -84,13 +83,17 @@ namespace helper_protocol {
 // The largest order the helper takes: the largest the program holds.
 inline constexpr int MaxHelperOrder = MaxOrder;
 
-// The digits of the largest order: a longer order text is refused unread.
-inline constexpr int MaxOrderDigits = [] {
+// The decimal digits of `value`, 0 or more.
+constexpr int DecimalDigits(int value)
+{
     int digits = 1;
-    for (int rest = MaxHelperOrder; rest >= 10; rest /= 10)
+    for (; value >= 10; value /= 10)
         ++digits;
     return digits;
-}();
+}
+
+// The digits of the largest order: a longer order text is refused unread.
+inline constexpr int MaxOrderDigits = DecimalDigits(MaxHelperOrder);
 
 inline constexpr std::string_view Determinant = "det";
 inline constexpr std::string_view Inverse = "inv";
@@ -121,28 +124,41 @@ inline int MaxDigits(int order)
     return static_cast<int>(std::floor(order * (std::log10(DBL_MAX) + 0.5 * std::log10(order)))) + 1;
 }
 
-// The longest line with `tag` for order n, its line feed not counted: the
-// tag, a space, and a fraction's sign, digits, "/" and digits.
-inline int MaxLineLength(int order, std::string_view tag)
-{
-    return static_cast<int>(tag.size()) + 1 + 2 * MaxDigits(order) + 2;
-}
+// The most characters of a "round" value: "-", the digits of m below
+// 10^(18 + 3), and "e-3".
+inline constexpr int MaxRoundedLength = 1 + (RoundedLargeExponent + RoundedDecimals) + 3;
 
-// The longest line with `tag` holding an integer for order n, its line feed
-// not counted: the tag, a space, a sign and digits.
-inline int MaxIntegerLineLength(int order, std::string_view tag)
-{
-    return static_cast<int>(tag.size()) + 1 + MaxDigits(order) + 1;
-}
+// What follows a line's tag and its space, with its cap for order n.
+enum class ValueForm {
+    None,     // nothing: the line is the tag alone
+    Integer,  // an optional "-" and at most MaxDigits(n) digits
+    Fraction, // an Integer, then optionally "/" and at most MaxDigits(n) digits
+    Rounded,  // at most MaxRoundedLength characters
+    Row,      // at most DecimalDigits(n) characters
+};
 
-// The longest "pivot" line for order n, its line feed not counted: the tag,
-// a space and the digits of n.
-inline int MaxPivotLineLength(int order)
+struct TagForm {
+    std::string_view tag;
+    ValueForm form;
+};
+
+// The caps of both answers' lines, one for each tag; the readers hold the
+// helper to them.
+inline constexpr TagForm TagForms[] = {
+    {Determinant, ValueForm::Integer}, {Inverse, ValueForm::Fraction}, {Rounded, ValueForm::Rounded},
+    {Adjugate, ValueForm::Integer},    {End, ValueForm::None},         {Pivot, ValueForm::Row},
+    {Step, ValueForm::Fraction},
+};
+
+// The form of the value of `tag`'s lines; nothing for a tag that no answer
+// has.
+constexpr std::optional<ValueForm> FormOf(std::string_view tag)
 {
-    int digits = 1;
-    for (; order >= 10; order /= 10)
-        ++digits;
-    return static_cast<int>(Pivot.size()) + 1 + digits;
+    for (const TagForm &entry : TagForms) {
+        if (entry.tag == tag)
+            return entry.form;
+    }
+    return std::nullopt;
 }
 
 // The status of an answer to input that could not be read.
