@@ -14,11 +14,14 @@
 
 namespace {
 
-QSpinBox *SpinBox(const QString &name, int minimum, int maximum, int value)
+// Wstaw's matrix goes into the editor, for Licz to read.
+static_assert(ExerciseOrders.minimum >= 1 && ExerciseOrders.maximum <= MaxOrder);
+
+QSpinBox *SpinBox(const QString &name, ExerciseRange range, int value)
 {
     auto *box = new QSpinBox;
     box->setObjectName(name);
-    box->setRange(minimum, maximum);
+    box->setRange(range.minimum, range.maximum);
     box->setValue(value);
     return box;
 }
@@ -41,10 +44,10 @@ ExerciseDialog::ExerciseDialog(QWidget *owner, int order)
     setModal(true);
 
     const ExerciseBounds defaults;
-    order_ = SpinBox(QStringLiteral("order"), 1, MaxOrder, order);
-    determinant_ = SpinBox(QStringLiteral("determinant"), -1000, 1000, defaults.determinant);
-    elementBound_ = SpinBox(QStringLiteral("elementBound"), 1, 1000, defaults.elementBound);
-    adjugateBound_ = SpinBox(QStringLiteral("adjugateBound"), 1, 1'000'000, defaults.adjugateBound);
+    order_ = SpinBox(QStringLiteral("order"), ExerciseOrders, order);
+    determinant_ = SpinBox(QStringLiteral("determinant"), ExerciseDeterminants, defaults.determinant);
+    elementBound_ = SpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, defaults.elementBound);
+    adjugateBound_ = SpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, defaults.adjugateBound);
 
     auto *form = new QFormLayout;
     // The labels' letters take the focus to their boxes; "W" is Wstaw's.

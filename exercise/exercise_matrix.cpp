@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int MaxExerciseOrder = 50;
-constexpr int MaxExerciseDeterminant = 1000;
-constexpr int MaxExerciseElementBound = 1000;
-constexpr int MaxExerciseAdjugateBound = 1000000;
-
 using Clock = std::chrono::steady_clock;
 
 // Once the adjugate is within c, one operation in this many may turn
@@ -362,6 +357,13 @@ bool ProvedBy(const ExerciseMatrix &matrix, const std::vector<long long> &adjuga
 
 } // namespace
 
+bool WithinExerciseRanges(const ExerciseBounds &bounds)
+{
+    return ExerciseOrders.Contains(bounds.order) && ExerciseDeterminants.Contains(bounds.determinant)
+           && ExerciseElementBounds.Contains(bounds.elementBound)
+           && ExerciseAdjugateBounds.Contains(bounds.adjugateBound);
+}
+
 bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
 {
     return ProvedBy(matrix, adjugate, bounds, Clock::time_point::max());
@@ -375,8 +377,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     const int n = bounds.order;
     const long long d = bounds.determinant;
     const long long b = bounds.elementBound;
-    if (n < 1 || n > MaxExerciseOrder || std::llabs(d) > MaxExerciseDeterminant || b < 1 || b > MaxExerciseElementBound
-        || bounds.adjugateBound < 1 || bounds.adjugateBound > MaxExerciseAdjugateBound)
+    if (!WithinExerciseRanges(bounds))
         return std::nullopt;
 
     // The start, within b.

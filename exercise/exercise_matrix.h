@@ -9,12 +9,29 @@
 #include <optional>
 #include <vector>
 
-struct ExerciseBounds {
-    int order = 3;         // n, 1 to 50
-    int determinant = 1;   // d, -1000 to 1000
-    int elementBound = 9;  // b, 1 to 1000: every element within [-b, b]
-    int adjugateBound = 9; // c, 1 to 1,000,000: every element of the adjugate within [-c, c]
+// The range of one setting, both ends included.
+struct ExerciseRange {
+    int minimum;
+    int maximum;
+
+    bool Contains(long long value) const { return value >= minimum && value <= maximum; }
 };
+
+// The ranges that the dialog offers and the generator accepts.
+inline constexpr ExerciseRange ExerciseOrders{1, 50};
+inline constexpr ExerciseRange ExerciseDeterminants{-1000, 1000};
+inline constexpr ExerciseRange ExerciseElementBounds{1, 1000};
+inline constexpr ExerciseRange ExerciseAdjugateBounds{1, 1'000'000};
+
+struct ExerciseBounds {
+    int order = 3;         // n, within ExerciseOrders
+    int determinant = 1;   // d, within ExerciseDeterminants
+    int elementBound = 9;  // b, within ExerciseElementBounds: every element within [-b, b]
+    int adjugateBound = 9; // c, within ExerciseAdjugateBounds: every element of the adjugate within [-c, c]
+};
+
+// Whether every setting of `bounds` lies within its range.
+bool WithinExerciseRanges(const ExerciseBounds &bounds);
 
 // A square integer matrix, row after row.
 struct ExerciseMatrix {
