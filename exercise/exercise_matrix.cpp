@@ -6,11 +6,9 @@
 #include <random>
 #include <utility>
 
-#include <gmp.h>
+#include "exercise/exact_check.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Once the adjugate is within c, one operation in this many may turn
 // elements to 0; the others may not, which holds the walk at a higher
@@ -21,119 +19,6 @@ constexpr std::uint64_t LosingOperationsEvery = 8;
 // again from the start: a few walks otherwise stay caught among matrices
 // with many 0s for the whole time (d = -12 with b = c = 9 at orders 7 to 10).
 constexpr std::uint64_t RestartAfterSteps = 100000;
-
-// A square matrix of GMP integers, row after row, cleared on every way out.
-class BigMatrix {
-public:
-    explicit BigMatrix(int order)
-        : order_(order)
-        , cells_(static_cast<std::size_t>(order * order))
-    {
-        for (mpz_t &cell : cells_)
-            mpz_init(cell);
-    }
-    ~BigMatrix()
-    {
-        for (mpz_t &cell : cells_)
-            mpz_clear(cell);
-    }
-    BigMatrix(const BigMatrix &) = delete;
-    BigMatrix &operator=(const BigMatrix &) = delete;
-
-    int order() const { return order_; }
-    mpz_t &at(int row, int column) { return cells_[static_cast<std::size_t>(row * order_ + column)]; }
-
-private:
-    int order_;
-    std::vector<mpz_t> cells_;
-};
-
-// Bareiss's fraction-free elimination, with the pivot of each column taken
-// from the rows not yet used: every division is exact, and every number
-// stays a minor of the matrix. Returns the rank; `det` is the determinant
-// (0 below full rank). Gives up with -1 once `deadline` has passed, looked
-// at before each pivot.
-int Eliminate(BigMatrix &m, mpz_t det, Clock::time_point deadline)
-{
-    const int n = m.order();
-    mpz_t previous, product;
-    mpz_init_set_ui(previous, 1);
-    mpz_init(product);
-    int rank = 0;
-    bool negative = false;
-    for (int column = 0; column < n && rank < n; ++column) {
-        if (Clock::now() > deadline) {
-            rank = -1;
-            break;
-        }
-        int pivot = rank;
-        while (pivot < n && mpz_sgn(m.at(pivot, column)) == 0)
-            ++pivot;
-        if (pivot == n)
-            continue;
-        if (pivot != rank) {
-            for (int j = 0; j < n; ++j)
-                mpz_swap(m.at(pivot, j), m.at(rank, j));
-            negative = !negative;
-        }
-        for (int i = rank + 1; i < n; ++i) {
-            for (int j = column + 1; j < n; ++j) {
-                mpz_mul(product, m.at(rank, column), m.at(i, j));
-                mpz_submul(product, m.at(i, column), m.at(rank, j));
-                mpz_divexact(m.at(i, j), product, previous);
-            }
-            mpz_set_ui(m.at(i, column), 0);
-        }
-        mpz_set(previous, m.at(rank, column));
-        ++rank;
-    }
-    if (rank == n) {
-        mpz_set(det, m.at(n - 1, n - 1));
-        if (negative)
-            mpz_neg(det, det);
-    } else {
-        mpz_set_ui(det, 0);
-    }
-    mpz_clear(previous);
-    mpz_clear(product);
-    return rank;
-}
-
-// The rank and determinant of `matrix` without row `skipRow` and column
-// `skipColumn` (-1: none); -1 once `deadline` has passed.
-int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det, Clock::time_point deadline)
-{
-    const int n = matrix.order - (skipRow >= 0 ? 1 : 0);
-    BigMatrix m(n);
-    for (int i = 0, row = 0; i < matrix.order; ++i) {
-        if (i == skipRow)
-            continue;
-        for (int j = 0, column = 0; j < matrix.order; ++j) {
-            if (j == skipColumn)
-                continue;
-            mpz_set_si(m.at(row, column++), matrix.at(i, j));
-        }
-        ++row;
-    }
-    return Eliminate(m, det, deadline);
-}
-
-// Whether left * right is `diagonal` times the identity, in 128 bits: the
-// products of elements within 1000 and 10^6, summed 50 times, fit.
-bool ProductIsScalar(int n, const std::vector<long long> &left, const std::vector<long long> &right, long long diagonal)
-{
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            __int128 sum = 0;
-            for (int k = 0; k < n; ++k)
-                sum += static_cast<__int128>(left[static_cast<std::size_t>(i * n + k)])
-                       * right[static_cast<std::size_t>(k * n + j)];
-            if (sum != (i == j ? diagonal : 0))
-                return false;
-        }
-    }
-    return true;
-}
 
 // The generator's state: the matrix and its adjugate, kept together through
 // elementary operations with multiplier ±1.
@@ -300,61 +185,6 @@ bool Start(Search &search, int n, long long d, long long b)
     return true;
 }
 
-// ExactlyMeets(), false too once `deadline` has passed.
-bool ProvedBy(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds,
-              Clock::time_point deadline)
-{
-    const int n = matrix.order;
-    if (n < 1 || n != bounds.order || matrix.elements.size() != static_cast<std::size_t>(n * n)
-        || adjugate.size() != matrix.elements.size())
-        return false;
-    std::vector<long long> a(matrix.elements.begin(), matrix.elements.end());
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (std::llabs(a[k]) > bounds.elementBound || std::llabs(adjugate[k]) > bounds.adjugateBound)
-            return false;
-    }
-    mpz_t det;
-    mpz_init(det);
-    const int rank = RankAndDeterminant(matrix, -1, -1, det, deadline);
-    const bool determinant = rank >= 0 && mpz_cmp_si(det, bounds.determinant) == 0;
-    bool proved = false;
-    if (!determinant) {
-        proved = false;
-    } else if (n == 1) {
-        proved = adjugate[0] == 1;
-    } else if (bounds.determinant != 0) {
-        // A invertible: adj A is the one matrix with A adj A = d I.
-        proved = ProductIsScalar(n, a, adjugate, bounds.determinant);
-    } else if (rank < n - 1) {
-        // Every minor of order n - 1 is 0.
-        proved = true;
-        for (const long long element : adjugate)
-            proved = proved && element == 0;
-    } else {
-        // Rank n - 1: adj A = t v w^T, v and w spanning the kernels of A and
-        // of its transpose, with t not 0. A matrix M with A M = 0 and M A = 0
-        // is s v w^T; it is adj A when they agree on one element that is not
-        // 0 in M, a cofactor.
-        proved = ProductIsScalar(n, a, adjugate, 0) && ProductIsScalar(n, adjugate, a, 0);
-        std::size_t at = 0;
-        while (at < adjugate.size() && adjugate[at] == 0)
-            ++at;
-        if (proved && at < adjugate.size()) {
-            const int i = static_cast<int>(at) / n;
-            const int j = static_cast<int>(at) % n;
-            // adj(A)_ij = (-1)^(i+j) det(A without row j and column i).
-            proved = RankAndDeterminant(matrix, j, i, det, deadline) >= 0;
-            if ((i + j) % 2 != 0)
-                mpz_neg(det, det);
-            proved = proved && mpz_cmp_si(det, adjugate[at]) == 0;
-        } else {
-            proved = false;
-        }
-    }
-    mpz_clear(det);
-    return proved;
-}
-
 } // namespace
 
 bool WithinExerciseRanges(const ExerciseBounds &bounds)
@@ -364,16 +194,12 @@ bool WithinExerciseRanges(const ExerciseBounds &bounds)
            && ExerciseAdjugateBounds.Contains(bounds.adjugateBound);
 }
 
-bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
-{
-    return ProvedBy(matrix, adjugate, bounds, Clock::time_point::max());
-}
-
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit)
 {
-    const Clock::time_point began = Clock::now();
-    const Clock::time_point deadline = began + timeLimit;
+    const ExerciseClock clock = [] { return std::chrono::steady_clock::now(); };
+    const ExerciseTime began = clock();
+    const ExactDeadline deadline{&clock, began + timeLimit};
     const int n = bounds.order;
     const long long d = bounds.determinant;
     const long long b = bounds.elementBound;
@@ -415,14 +241,14 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> index(0, n - 1);
     std::uint64_t staleSteps = 0;
-    const auto searchUntil = [&](Clock::time_point until) {
+    const auto searchUntil = [&](ExerciseTime until) {
         for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
             if (++staleSteps > RestartAfterSteps) {
                 Start(search, n, d, b);
                 search.Recount();
                 staleSteps = 0;
             }
-            if (step % 256 == 0 && Clock::now() >= until)
+            if (step % 256 == 0 && clock() >= until)
                 return;
             const int i = index(random);
             const int j = index(random);
@@ -442,23 +268,23 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     searchUntil(began + timeLimit / 2);
     std::optional<ExerciseMatrix> proved;
     int provedNonZero = -1;
-    Clock::duration reserve = timeLimit / 5;
+    ExerciseTime::duration reserve = timeLimit / 5;
     if (bestNonZero >= 0 && bestNonZero < n * n) {
-        const Clock::time_point checkBegan = Clock::now();
+        const ExerciseTime checkBegan = clock();
         ExerciseMatrix matrix = best();
-        if (ProvedBy(matrix, bestAdjugate, bounds, deadline)) {
+        if (ExactlyMeetsBy(matrix, bestAdjugate, bounds, deadline)) {
             proved = std::move(matrix);
             provedNonZero = bestNonZero;
         }
-        reserve = std::max<Clock::duration>(2 * (Clock::now() - checkBegan), reserve);
+        reserve = std::max<ExerciseTime::duration>(2 * (clock() - checkBegan), reserve);
     }
-    searchUntil(deadline - reserve);
+    searchUntil(deadline.at - reserve);
     if (bestNonZero < 0)
         return std::nullopt;
     if (bestNonZero == provedNonZero)
         return proved;
     ExerciseMatrix matrix = best();
-    if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
+    if (ExactlyMeetsBy(matrix, bestAdjugate, bounds, deadline))
         return matrix;
     return proved;
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct ExerciseMatrix {
     }
 };
 
+// The time as the generator reads it, by default std::chrono::steady_clock.
+using ExerciseTime = std::chrono::steady_clock::time_point;
+using ExerciseClock = std::function<ExerciseTime()>;
+
 // A matrix that meets `bounds`: its determinant exactly d, its elements
 // within b and its adjugate's within c, which ExactlyMeets() proves before
 // it is returned. Among those that the random search finds within
@@ -55,8 +60,3 @@ struct ExerciseMatrix {
 // same matrix when the search ends on one with no element 0.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
-
-// Whether `matrix` has exactly the determinant and the bounds of `bounds`,
-// and `adjugate` (row after row) is its adjugate, all proved in exact
-// integer arithmetic.
-bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds);

@@ -6,10 +6,12 @@
 
 #include <gmpxx.h>
 
+#include <climits>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "exercise/exact_check.h"
 #include "exercise/exercise_matrix.h"
 
 Q_DECLARE_METATYPE(ExerciseBounds)
@@ -215,6 +217,9 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved_data()
     QTest::newRow("wrong determinant") << rotation << rotationAdjugate << Bounds(2, 3, 1, 1) << false;
     QTest::newRow("adjugate of the wrong sign")
         << rotation << std::vector<long long>{-1, 1, -1, -1} << Bounds(2, 2, 1, 1) << false;
+    // Its absolute value does not exist in 64 bits.
+    QTest::newRow("adjugate element LLONG_MIN")
+        << rotation << std::vector<long long>{LLONG_MIN, -1, 1, 1} << Bounds(2, 2, 1, 1) << false;
     // 2I times I is 2I, yet det(2I) = 4.
     QTest::newRow("2I with adj = I, d = 2")
         << Matrix(2, {2, 0, 0, 2}) << std::vector<long long>{1, 0, 0, 1} << Bounds(2, 2, 9, 9) << false;
@@ -241,6 +246,8 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved_data()
     // Rank 1 at order 3: every cofactor is 0.
     const ExerciseMatrix ones = Matrix(3, std::vector<int>(9, 1));
     QTest::newRow("rank 1 of 3, adjugate 0") << ones << std::vector<long long>(9, 0) << Bounds(3, 0, 9, 9) << true;
+    QTest::newRow("rank 1 of 3, c = 0 beyond its range")
+        << ones << std::vector<long long>(9, 0) << Bounds(3, 0, 9, 0) << false;
     QTest::newRow("rank 1 of 3, adjugate not 0")
         << ones << std::vector<long long>{0, 0, 0, 0, 1, 0, 0, 0, 0} << Bounds(3, 0, 9, 9) << false;
     // Rank 2 at order 3: adj = t v w^T.
