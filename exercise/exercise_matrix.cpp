@@ -166,9 +166,13 @@ bool Walk::KeepIfDenser()
     return true;
 }
 
-// `candidate`, when the exact check proves it by `deadline`.
-std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExactDeadline &deadline)
+// `candidate` after the hooks' change, when the exact check proves it by
+// `deadline`.
+std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExerciseHooks &hooks,
+                                     const ExactDeadline &deadline)
 {
+    if (hooks.beforeCheck)
+        hooks.beforeCheck(candidate.matrix, candidate.adjugate);
     if (!ExactlyMeetsBy(candidate.matrix, candidate.adjugate, bounds, deadline))
         return std::nullopt;
     return std::move(candidate.matrix);
@@ -186,7 +190,13 @@ bool WithinExerciseRanges(const ExerciseBounds &bounds)
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit)
 {
-    const ExerciseClock clock = [] { return std::chrono::steady_clock::now(); };
+    return NewExerciseMatrix(bounds, seed, timeLimit, ExerciseHooks{});
+}
+
+std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
+                                                std::chrono::milliseconds timeLimit, const ExerciseHooks &hooks)
+{
+    const ExerciseClock clock = hooks.clock ? hooks.clock : [] { return std::chrono::steady_clock::now(); };
     const ExerciseTime began = clock();
     const ExactDeadline deadline{&clock, began + timeLimit};
     if (!WithinExerciseRanges(bounds))
@@ -203,7 +213,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     ExerciseTime::duration reserve = timeLimit / 5;
     if (!walk.Finished() && (halfway = walk.Best())) {
         const ExerciseTime checkBegan = clock();
-        proved = Proved(*halfway, bounds, deadline);
+        proved = Proved(*halfway, bounds, hooks, deadline);
         reserve = std::max<ExerciseTime::duration>(2 * (clock() - checkBegan), reserve);
     }
 
@@ -214,6 +224,6 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
         return std::nullopt;
     if (halfway && last->matrix.elements == halfway->matrix.elements)
         return proved;
-    std::optional<ExerciseMatrix> matrix = Proved(std::move(*last), bounds, deadline);
+    std::optional<ExerciseMatrix> matrix = Proved(std::move(*last), bounds, hooks, deadline);
     return matrix ? matrix : proved;
 }

@@ -49,6 +49,15 @@ struct ExerciseMatrix {
 using ExerciseTime = std::chrono::steady_clock::time_point;
 using ExerciseClock = std::function<ExerciseTime()>;
 
+// What a test may put in the generator: the clock that it reads, which may
+// advance by the readings rather than with the machine, and a hook that may
+// change each matrix, and the adjugate that comes with it, just before its
+// exact check. Empty: the steady clock, and no hook.
+struct ExerciseHooks {
+    ExerciseClock clock;
+    std::function<void(ExerciseMatrix &matrix, std::vector<long long> &adjugate)> beforeCheck;
+};
+
 // A matrix that meets `bounds`: its determinant exactly d, its elements
 // within b and its adjugate's within c, which ExactlyMeets() proves before
 // it is returned. Among those that the random search finds within
@@ -60,3 +69,7 @@ using ExerciseClock = std::function<ExerciseTime()>;
 // same matrix when the search ends on one with no element 0.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
+
+// NewExerciseMatrix() with a test's `hooks`.
+std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
+                                                std::chrono::milliseconds timeLimit, const ExerciseHooks &hooks);

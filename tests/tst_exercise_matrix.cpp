@@ -1,11 +1,16 @@
 // The exercise matrix generator: its three guarantees on random settings,
 // proved here with GMP's rationals apart from the generator's own check;
-// ExactlyMeets() refusing what is not proved; the cases that cannot be met
-// and the tight ones; and the seed.
+// ExactlyMeets() refusing what is not proved, and the generator refusing a
+// matrix that its check does not prove; the settings beyond the ranges, the
+// cases that cannot be met and the tight ones; its time limit and its
+// density; and the seed. Every draw reads a clock that
+// advances by the readings, so that no figure here depends on the machine.
 #include <QTest>
 
 #include <gmpxx.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <random>
@@ -156,7 +161,66 @@ ExerciseMatrix Matrix(int order, std::vector<int> elements)
     return ExerciseMatrix{order, std::move(elements)};
 }
 
+QString Describe(const ExerciseBounds &bounds)
+{
+    return QString("order %1, d %2, b %3, c %4")
+        .arg(bounds.order)
+        .arg(bounds.determinant)
+        .arg(bounds.elementBound)
+        .arg(bounds.adjugateBound);
+}
+
+int NonZero(const ExerciseMatrix &matrix)
+{
+    return static_cast<int>(
+        std::count_if(matrix.elements.begin(), matrix.elements.end(), [](int element) { return element != 0; }));
+}
+
+// A clock for the generator that advances by Tick at each reading, so that a
+// draw takes the same steps on any machine, however loaded, and under the
+// sanitizers. 20 us a reading is about what the walk's 256 steps between
+// two readings take at order 50 on the build machine (some 11,000 readings
+// in a real draw of 300 ms): a draw on this clock does about as much as a
+// real one, and the densities checked here hold with the room that the
+// benchmark shows.
+class StepClock {
+public:
+    static constexpr std::chrono::microseconds Tick{20};
+
+    ExerciseHooks Hooks()
+    {
+        return {[this] {
+                    ++readings_;
+                    now_ += Tick;
+                    return now_;
+                },
+                nullptr};
+    }
+    int readings() const { return readings_; }
+    // From the first reading, the call's start, to the last.
+    std::chrono::microseconds used() const
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(now_ - ExerciseTime{}) - Tick;
+    }
+
+private:
+    ExerciseTime now_{};
+    int readings_ = 0;
+};
+
+std::optional<ExerciseMatrix> Draw(const ExerciseBounds &bounds, std::uint64_t seed,
+                                   std::chrono::milliseconds limit = std::chrono::milliseconds(300))
+{
+    StepClock clock;
+    return NewExerciseMatrix(bounds, seed, limit, clock.Hooks());
+}
+
+// How a test spoils the matrix that the generator is about to check.
+enum class Spoil { Nothing, ElementBeyondBound, ElementOneMore, AdjugateElementOneMore };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Spoil)
 
 class TestExerciseMatrix : public QObject {
     Q_OBJECT
@@ -165,8 +229,16 @@ private slots:
     void guaranteesHoldOnRandomSettings();
     void exactlyMeetsRefusesWhatIsNotProved_data();
     void exactlyMeetsRefusesWhatIsNotProved();
+    void refusesWhatItsCheckDoesNotProve_data();
+    void refusesWhatItsCheckDoesNotProve();
+    void settingsBeyondTheRanges_data();
+    void settingsBeyondTheRanges();
     void impossibleAndTightCases_data();
     void impossibleAndTightCases();
+    void endsWithinItsTime_data();
+    void endsWithinItsTime();
+    void densityAtOrder50();
+    void restartsEndFullyDense();
     void seedChoosesTheMatrix();
 };
 
@@ -191,15 +263,11 @@ void TestExerciseMatrix::guaranteesHoldOnRandomSettings()
         bounds.adjugateBound = std::max(1, spread(1000000));
         if (bounds.determinant == 0)
             bounds.order = std::min(bounds.order, LargestOrderByCofactors);
-        const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, random(), std::chrono::milliseconds(40));
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, random(), std::chrono::milliseconds(40));
         if (!matrix)
             continue;
         ++found;
-        QVERIFY2(Meets(*matrix, bounds), qPrintable(QString("order %1, d %2, b %3, c %4")
-                                                        .arg(bounds.order)
-                                                        .arg(bounds.determinant)
-                                                        .arg(bounds.elementBound)
-                                                        .arg(bounds.adjugateBound)));
+        QVERIFY2(Meets(*matrix, bounds), qPrintable(Describe(bounds)));
     }
     QVERIFY2(found >= 20, qPrintable(QString("%1 found").arg(found)));
 }
@@ -273,6 +341,86 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved()
     QCOMPARE(ExactlyMeets(matrix, adjugate, bounds), meets);
 }
 
+void TestExerciseMatrix::refusesWhatItsCheckDoesNotProve_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<bool>("found");
+
+    // Order 3 ends before its time with one check; order 50 runs out of its
+    // time, and checks half-way too.
+    for (const int order : {3, 50}) {
+        const ExerciseBounds bounds = Bounds(order, 1, 9, 9);
+        QTest::addRow("order %d, as drawn", order) << bounds << Spoil::Nothing << true;
+        QTest::addRow("order %d, an element beyond b", order) << bounds << Spoil::ElementBeyondBound << false;
+        QTest::addRow("order %d, an element 1 more", order) << bounds << Spoil::ElementOneMore << false;
+        QTest::addRow("order %d, an adjugate's element 1 more", order)
+            << bounds << Spoil::AdjugateElementOneMore << false;
+    }
+}
+
+// The walk's matrix, spoiled just before its exact check, is refused: the
+// call gives nothing rather than a matrix that its check did not prove.
+void TestExerciseMatrix::refusesWhatItsCheckDoesNotProve()
+{
+    QFETCH(ExerciseBounds, bounds);
+    QFETCH(Spoil, spoil);
+    QFETCH(bool, found);
+
+    StepClock clock;
+    ExerciseHooks hooks = clock.Hooks();
+    int checks = 0;
+    hooks.beforeCheck = [&](ExerciseMatrix &matrix, std::vector<long long> &adjugate) {
+        ++checks;
+        if (spoil == Spoil::ElementBeyondBound)
+            matrix.elements[4] = bounds.elementBound + 1;
+        else if (spoil == Spoil::ElementOneMore)
+            matrix.elements[4] += 1;
+        else if (spoil == Spoil::AdjugateElementOneMore)
+            adjugate[4] += 1;
+    };
+    const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, 3, std::chrono::milliseconds(30), hooks);
+    QVERIFY(checks > 0);
+    QCOMPARE(matrix.has_value(), found);
+    if (matrix)
+        QVERIFY(Meets(*matrix, bounds));
+}
+
+void TestExerciseMatrix::settingsBeyondTheRanges_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+    QTest::addColumn<bool>("found");
+
+    // Each end of each range, and one past it, where a matrix would exist.
+    QTest::newRow("order 0") << Bounds(0, 1, 9, 9) << false;
+    QTest::newRow("order 1") << Bounds(1, 1, 9, 9) << true;
+    QTest::newRow("order 50") << Bounds(50, 1, 9, 9) << true;
+    QTest::newRow("order 51") << Bounds(51, 1, 9, 9) << false;
+    QTest::newRow("d = -1001") << Bounds(5, -1001, 9, 1'000'000) << false;
+    QTest::newRow("d = -1000") << Bounds(5, -1000, 9, 1'000'000) << true;
+    QTest::newRow("d = 1000") << Bounds(5, 1000, 9, 1'000'000) << true;
+    QTest::newRow("d = 1001") << Bounds(5, 1001, 9, 1'000'000) << false;
+    QTest::newRow("b = 0") << Bounds(3, 0, 0, 9) << false;
+    QTest::newRow("b = 1") << Bounds(3, 1, 1, 9) << true;
+    QTest::newRow("b = 1000") << Bounds(3, 1, 1000, 9) << true;
+    QTest::newRow("b = 1001") << Bounds(3, 1, 1001, 9) << false;
+    QTest::newRow("c = 0") << Bounds(3, 0, 9, 0) << false;
+    QTest::newRow("c = 1") << Bounds(3, 1, 9, 1) << true;
+    QTest::newRow("c = 1,000,000") << Bounds(3, 1, 9, 1'000'000) << true;
+    QTest::newRow("c = 1,000,001") << Bounds(3, 1, 9, 1'000'001) << false;
+}
+
+void TestExerciseMatrix::settingsBeyondTheRanges()
+{
+    QFETCH(ExerciseBounds, bounds);
+    QFETCH(bool, found);
+
+    const std::optional<ExerciseMatrix> matrix = Draw(bounds, 1);
+    QCOMPARE(matrix.has_value(), found);
+    if (matrix)
+        QVERIFY(Meets(*matrix, bounds));
+}
+
 void TestExerciseMatrix::impossibleAndTightCases_data()
 {
     QTest::addColumn<ExerciseBounds>("bounds");
@@ -296,7 +444,7 @@ void TestExerciseMatrix::impossibleAndTightCases()
     QFETCH(ExerciseBounds, bounds);
     QFETCH(bool, found);
 
-    const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, 7);
+    const std::optional<ExerciseMatrix> matrix = Draw(bounds, 7);
     QCOMPARE(matrix.has_value(), found);
     if (!matrix)
         return;
@@ -305,13 +453,81 @@ void TestExerciseMatrix::impossibleAndTightCases()
         QCOMPARE(matrix->elements, std::vector<int>{bounds.determinant});
 }
 
+void TestExerciseMatrix::endsWithinItsTime_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("takes"); // "its time", "little" or "nothing"
+
+    QTest::newRow("order 50, never without 0s") << Bounds(50, 1, 9, 9) << true << "its time";
+    QTest::newRow("order 50, d = 0, a cofactor checked too") << Bounds(50, 0, 9, 9) << true << "its time";
+    QTest::newRow("order 3, soon without a 0") << Bounds(3, 1, 9, 9) << true << "little";
+    QTest::newRow("order 2, d = 3, b = c = 1, no start") << Bounds(2, 3, 1, 1) << false << "nothing";
+}
+
+// On a clock that advances only as the call reads it, no reading passes the
+// limit, so the final check ended within it too. A call that cannot finish
+// searches until near its limit, leaving the final check its reserve; one
+// that finds no start reads the clock only to start.
+void TestExerciseMatrix::endsWithinItsTime()
+{
+    QFETCH(ExerciseBounds, bounds);
+    QFETCH(bool, found);
+    QFETCH(QString, takes);
+
+    const std::chrono::milliseconds limit(300);
+    StepClock clock;
+    const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, 11, limit, clock.Hooks());
+    QCOMPARE(matrix.has_value(), found);
+    const QString used = QString("%1 us in %2 readings").arg(clock.used().count()).arg(clock.readings());
+    QVERIFY2(clock.used() <= limit, qPrintable(used));
+    if (takes == QLatin1String("its time"))
+        QVERIFY2(clock.used() >= limit * 3 / 4, qPrintable(used));
+    else if (takes == QLatin1String("little"))
+        QVERIFY2(clock.used() < limit / 10, qPrintable(used));
+    else
+        QVERIFY2(clock.readings() == 1, qPrintable(used));
+}
+
+// Where the walk runs out of time before every element is non-zero, it
+// still holds a high density: one operation in 8 only may turn elements
+// to 0.
+void TestExerciseMatrix::densityAtOrder50()
+{
+    const ExerciseBounds bounds = Bounds(50, 1, 9, 9);
+    double share = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY(matrix);
+        share += NonZero(*matrix) / 2500.0;
+    }
+    QVERIFY2(share / 10 >= 0.95, qPrintable(QString::number(share / 10)));
+}
+
+// d = -12 with b = c = 9 at orders 7 to 10: a few walks stay caught among
+// matrices with 0s until they start again.
+void TestExerciseMatrix::restartsEndFullyDense()
+{
+    for (int order = 7; order <= 10; ++order) {
+        const ExerciseBounds bounds = Bounds(order, -12, 9, 9);
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+            QVERIFY(matrix);
+            QVERIFY2(NonZero(*matrix) == order * order, qPrintable(QString("order %1, seed %2").arg(order).arg(seed)));
+        }
+    }
+}
+
+// The same seed gives the same matrix, another seed another one; at order
+// 50 too, where the walk ends at its time.
 void TestExerciseMatrix::seedChoosesTheMatrix()
 {
-    for (const int order : {3, 5, 8}) {
+    const std::chrono::milliseconds limit(30);
+    for (const int order : {3, 5, 8, 50}) {
         const ExerciseBounds bounds = Bounds(order, 1, 9, 9);
-        const std::optional<ExerciseMatrix> first = NewExerciseMatrix(bounds, 1);
-        const std::optional<ExerciseMatrix> again = NewExerciseMatrix(bounds, 1);
-        const std::optional<ExerciseMatrix> second = NewExerciseMatrix(bounds, 2);
+        const std::optional<ExerciseMatrix> first = Draw(bounds, 1, limit);
+        const std::optional<ExerciseMatrix> again = Draw(bounds, 1, limit);
+        const std::optional<ExerciseMatrix> second = Draw(bounds, 2, limit);
         QVERIFY(first && again && second);
         QCOMPARE(again->elements, first->elements);
         QVERIFY(second->elements != first->elements);
