@@ -48,8 +48,8 @@ public:
 private:
     enum class Phase { Starting, Densifying, Finished };
 
-    // The start: false when none lies within b.
-    bool Start();
+    // The start: false when none was found by `until`.
+    bool Start(ExerciseTime until);
     // Then the steps: true when they handed over, to the start again or once
     // every element is non-zero; false when the time ran out first.
     bool Densify(ExerciseTime until);
@@ -97,7 +97,7 @@ void Walk::Until(ExerciseTime until)
     while (handedOver && phase_ != Phase::Finished) {
         switch (phase_) {
         case Phase::Starting:
-            handedOver = Start();
+            handedOver = Start(until);
             break;
         case Phase::Densifying:
             handedOver = Densify(until);
@@ -115,9 +115,9 @@ std::optional<Candidate> Walk::Best() const
     return Candidate{ExerciseMatrix{n_, std::vector<int>(bestMatrix_.begin(), bestMatrix_.end())}, bestAdjugate_};
 }
 
-bool Walk::Start()
+bool Walk::Start(ExerciseTime until)
 {
-    if (!StartWalk(state_, d_, b_))
+    if (!StartWalk(state_, d_, b_, random_, clock_, until))
         return false;
     KeepIfDenser();
     staleSteps_ = 0;
@@ -166,6 +166,14 @@ bool Walk::KeepIfDenser()
     return true;
 }
 
+// Whether a matrix may exist: its determinant within Hadamard's bound of n
+// and b, and the adjugate's, d^(n-1), within that of n and c.
+bool MayExist(const ExerciseBounds &bounds)
+{
+    return WithinHadamardBound(bounds.order, bounds.elementBound, bounds.determinant)
+           && WithinHadamardBound(bounds.order, bounds.adjugateBound, bounds.determinant, bounds.order - 1);
+}
+
 // `candidate` after the hooks' change, when the exact check proves it by
 // `deadline`.
 std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExerciseHooks &hooks,
@@ -199,7 +207,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     const ExerciseClock clock = hooks.clock ? hooks.clock : [] { return std::chrono::steady_clock::now(); };
     const ExerciseTime began = clock();
     const ExactDeadline deadline{&clock, began + timeLimit};
-    if (!WithinExerciseRanges(bounds))
+    if (!WithinExerciseRanges(bounds) || !MayExist(bounds))
         return std::nullopt;
 
     // Half the time, then the exact check of the best so far, timed: the

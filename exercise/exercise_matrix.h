@@ -63,9 +63,10 @@ struct ExerciseHooks {
 // it is returned. Among those that the random search finds within
 // `timeLimit`, the densest (the most elements that are not 0); the search
 // stops as soon as every element is non-zero. The whole call, the exact
-// check included, ends within `timeLimit`. Nothing when it finds none in
-// that time, or none can exist (order 1 with |d| > b), or `bounds` lies
-// beyond the ranges above. The same `seed` gives the same search, and the
+// check included, ends within `timeLimit`. Nothing only when its time runs
+// out, when no matrix can exist (its determinant beyond Hadamard's bound of
+// n and b, or of n and c for the adjugate), or when `bounds` lies beyond the
+// ranges above. The same `seed` gives the same search, and the
 // same matrix when the search ends on one with no element 0.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));

@@ -2,10 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "exercise/exact_check.h"
+
 namespace {
+
+// The largest block searched: its exact determinant takes microseconds, and
+// b = 1 needs order 8 to reach |d| = 1000.
+constexpr int LargestSearchedBlock = 10;
+
+// A climb starts afresh from another random block after this many changes
+// times k^2 that did not bring the determinant closer: a fresh block does
+// better than a stuck one (a mean of 3,800 changes to d = 997 with b = 9 at
+// order 3, and 1,000 to d = 1000 with b = 1 at order 8, against 4,700 and
+// 2,300 with 30 k^2).
+constexpr int ClimbStaleChangesPerElement = 5;
+
+// The climb reads the clock once in this many changes.
+constexpr int ClimbChangesPerReading = 16;
+
+// A searched block's cofactors beyond this are refused, so that the walk's
+// sums of them, and of their excess over c, stay well within 64 bits.
+constexpr long long LargestBlockCofactor = 1LL << 40;
 
 // Diagonal elements within b whose product is d (|d| > 1): the largest
 // divisors first. Nothing when d does not split so into n factors.
@@ -87,9 +108,108 @@ bool StartFromTwoByTwoBlock(MatrixAndAdjugate &state, long long d, long long b)
     return true;
 }
 
+// The smallest order, from 2, at which Hadamard's bound lets a block within
+// b reach d; `largest` when none below it does.
+int SmallestBlock(long long d, long long b, int largest)
+{
+    int k = 2;
+    while (k < largest && !WithinHadamardBound(k, b, d))
+        ++k;
+    return std::min(k, largest);
+}
+
+// |det `block` - d| in `gap`, exactly.
+void DeterminantGap(const ExerciseMatrix &block, long long d, mpz_t gap)
+{
+    RankAndDeterminant(block, -1, -1, gap);
+    if (d >= 0)
+        mpz_sub_ui(gap, gap, static_cast<unsigned long>(d));
+    else
+        mpz_add_ui(gap, gap, static_cast<unsigned long>(-d));
+    mpz_abs(gap, gap);
+}
+
+// One hill climb of a k x k block within b towards the determinant d, from
+// a block drawn at random. Nothing when it stalls, or at `until`.
+std::optional<ExerciseMatrix> ClimbToDeterminant(int k, long long d, long long b, std::mt19937_64 &random,
+                                                 const ExerciseClock &clock, ExerciseTime until)
+{
+    std::uniform_int_distribution<int> value(static_cast<int>(-b), static_cast<int>(b));
+    std::uniform_int_distribution<int> cell(0, k * k - 1);
+    ExerciseMatrix block{k, std::vector<int>(static_cast<std::size_t>(k * k))};
+    for (int &element : block.elements)
+        element = value(random);
+    mpz_t gap, closest;
+    mpz_init(gap);
+    mpz_init(closest);
+    DeterminantGap(block, d, closest);
+    int stale = 0;
+    for (int change = 0; mpz_sgn(closest) != 0 && stale < ClimbStaleChangesPerElement * k * k; ++change) {
+        if (change % ClimbChangesPerReading == 0 && clock() >= until)
+            break;
+        int &element = block.elements[static_cast<std::size_t>(cell(random))];
+        const int before = element;
+        while (element == before)
+            element = value(random);
+        DeterminantGap(block, d, gap);
+        const int closer = mpz_cmp(gap, closest);
+        if (closer > 0) {
+            element = before;
+        } else {
+            mpz_swap(gap, closest);
+        }
+        stale = closer < 0 ? 0 : stale + 1;
+    }
+    const bool found = mpz_sgn(closest) == 0;
+    mpz_clear(gap);
+    mpz_clear(closest);
+    if (!found)
+        return std::nullopt;
+    return block;
+}
+
+// Sets `state` to `block` padded with the identity and its adjugate,
+// diag(adj B, d, ..., d), by the block's cofactors. False when one of them
+// is too large for the walk.
+bool PadBlock(MatrixAndAdjugate &state, const ExerciseMatrix &block, long long d)
+{
+    const int k = block.order;
+    mpz_t cofactor;
+    mpz_init(cofactor);
+    bool fits = true;
+    for (int i = 0; i < k && fits; ++i) {
+        for (int j = 0; j < k && fits; ++j) {
+            state.a(i, j) = block.at(i, j);
+            // adj(B)_ij = (-1)^(i+j) det(B without row j and column i).
+            RankAndDeterminant(block, j, i, cofactor);
+            fits = mpz_cmpabs_ui(cofactor, static_cast<unsigned long>(LargestBlockCofactor)) <= 0;
+            if (fits)
+                state.adj(i, j) = ((i + j) % 2 == 0 ? 1 : -1) * mpz_get_si(cofactor);
+        }
+    }
+    mpz_clear(cofactor);
+    for (int i = k; i < state.order(); ++i) {
+        state.a(i, i) = 1;
+        state.adj(i, i) = d;
+    }
+    return fits;
+}
+
 } // namespace
 
-bool StartWalk(MatrixAndAdjugate &state, long long d, long long b)
+bool WithinHadamardBound(int n, long long bound, long long value, int power)
+{
+    if (value == 0 || power == 0)
+        return true;
+    // In logarithms, with room for their rounding: only a value clearly
+    // beyond the bound is refused.
+    const long double logBound = n / 2.0L * std::log(static_cast<long double>(n))
+                                 + n * std::log(static_cast<long double>(bound));
+    return power * std::log(static_cast<long double>(std::llabs(value))) <= logBound + 1e-9L;
+}
+
+bool StartWalk(MatrixAndAdjugate &state, long long d, long long b, std::mt19937_64 &random, const ExerciseClock &clock,
+               ExerciseTime until)
 {
     state.Clear();
     const int n = state.order();
@@ -104,8 +224,25 @@ bool StartWalk(MatrixAndAdjugate &state, long long d, long long b)
             state.a(i, i) = 1;
         state.adj(0, 0) = 1;
     } else {
-        started = StartFromDiagonal(state, d, b) || StartFromTwoByTwoBlock(state, d, b);
+        started = StartFromDiagonal(state, d, b) || StartFromTwoByTwoBlock(state, d, b)
+                  || StartFromSearchedBlock(state, d, b, random, clock, until);
     }
     state.Recount();
     return started;
+}
+
+bool StartFromSearchedBlock(MatrixAndAdjugate &state, long long d, long long b, std::mt19937_64 &random,
+                            const ExerciseClock &clock, ExerciseTime until)
+{
+    const int largest = std::min(state.order(), LargestSearchedBlock);
+    const int smallest = SmallestBlock(d, b, largest);
+    for (int climb = 0; clock() < until; ++climb) {
+        const int k = std::min(largest, smallest + climb % 3);
+        const std::optional<ExerciseMatrix> block = ClimbToDeterminant(k, d, b, random, clock, until);
+        state.Clear();
+        if (block && PadBlock(state, *block, d))
+            return true;
+    }
+    state.Clear();
+    return false;
 }

@@ -2,8 +2,8 @@
 // proved here with GMP's rationals apart from the generator's own check;
 // ExactlyMeets() refusing what is not proved, and the generator refusing a
 // matrix that its check does not prove; the settings beyond the ranges, the
-// cases that cannot be met and the tight ones; its time limit and its
-// density; and the seed. Every draw reads a clock that
+// cases that cannot be met and the tight ones, the matrices that need a
+// searched start; its time limit and its density; and the seed. Every draw reads a clock that
 // advances by the readings, so that no figure here depends on the machine.
 #include <QTest>
 
@@ -235,6 +235,8 @@ private slots:
     void settingsBeyondTheRanges();
     void impossibleAndTightCases_data();
     void impossibleAndTightCases();
+    void findsTheMatricesThatNeedASearchedStart_data();
+    void findsTheMatricesThatNeedASearchedStart();
     void endsWithinItsTime_data();
     void endsWithinItsTime();
     void densityAtOrder50();
@@ -433,6 +435,8 @@ void TestExerciseMatrix::impossibleAndTightCases_data()
     QTest::newRow("order 2, d = 2, b = c = 1") << Bounds(2, 2, 1, 1) << true;
     // Every element of A adj A = d I is a sum of two products within 1.
     QTest::newRow("order 2, d = 3, b = c = 1") << Bounds(2, 3, 1, 1) << false;
+    // Beyond Hadamard's bound for the adjugate: 4^(n - 1) > n^(n/2) c^n.
+    QTest::newRow("order 3, d = 4, b = 1, c = 1") << Bounds(3, 4, 1, 1) << false;
     for (int order = 2; order <= 10; ++order) {
         QTest::addRow("order %d, d = 0", order) << Bounds(order, 0, 9, 9) << true;
         QTest::addRow("order %d, d = -12, b = c = 9", order) << Bounds(order, -12, 9, 9) << true;
@@ -453,6 +457,32 @@ void TestExerciseMatrix::impossibleAndTightCases()
         QCOMPARE(matrix->elements, std::vector<int>{bounds.determinant});
 }
 
+void TestExerciseMatrix::findsTheMatricesThatNeedASearchedStart_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+
+    // Neither diag(d, 1, ..., 1), nor d spread over the diagonal, nor a
+    // 2 x 2 block lies within b; each has a matrix, such as the one named.
+    QTest::newRow("(1, 1, 0; -1, 1, 1; 0, -1, 1)") << Bounds(3, 3, 1, 9);
+    QTest::newRow("(1, 1, 1; 1, -1, 1; 1, 1, -1)") << Bounds(3, 4, 1, 9);
+    QTest::newRow("Hadamard's of order 4") << Bounds(4, 16, 1, 100);
+    QTest::newRow("(-7, 6, -2; 7, 8, -7; -2, -1, -9)") << Bounds(3, 997, 9, 1'000'000);
+    // The searched block padded with the identity.
+    QTest::newRow("order 50, d = 997, b = 9") << Bounds(50, 997, 9, 1'000'000);
+    QTest::newRow("order 10, d = -1000, b = 1") << Bounds(10, -1000, 1, 1'000'000);
+}
+
+void TestExerciseMatrix::findsTheMatricesThatNeedASearchedStart()
+{
+    QFETCH(ExerciseBounds, bounds);
+
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY2(matrix, qPrintable(QString("seed %1").arg(seed)));
+        QVERIFY(Meets(*matrix, bounds));
+    }
+}
+
 void TestExerciseMatrix::endsWithinItsTime_data()
 {
     QTest::addColumn<ExerciseBounds>("bounds");
@@ -461,14 +491,18 @@ void TestExerciseMatrix::endsWithinItsTime_data()
 
     QTest::newRow("order 50, never without 0s") << Bounds(50, 1, 9, 9) << true << "its time";
     QTest::newRow("order 50, d = 0, a cofactor checked too") << Bounds(50, 0, 9, 9) << true << "its time";
+    QTest::newRow("order 3, d = 3, b = 1, which needs a 0") << Bounds(3, 3, 1, 9) << true << "its time";
+    // No matrix of order 4 within 1 has the determinant 11, though
+    // Hadamard's bound, 16, allows it.
+    QTest::newRow("order 4, d = 11, b = 1, none exists") << Bounds(4, 11, 1, 1'000'000) << false << "its time";
     QTest::newRow("order 3, soon without a 0") << Bounds(3, 1, 9, 9) << true << "little";
-    QTest::newRow("order 2, d = 3, b = c = 1, no start") << Bounds(2, 3, 1, 1) << false << "nothing";
+    QTest::newRow("order 2, d = 3, b = c = 1, beyond Hadamard's bound") << Bounds(2, 3, 1, 1) << false << "nothing";
 }
 
 // On a clock that advances only as the call reads it, no reading passes the
 // limit, so the final check ended within it too. A call that cannot finish
 // searches until near its limit, leaving the final check its reserve; one
-// that finds no start reads the clock only to start.
+// that no matrix can meet reads the clock only to start.
 void TestExerciseMatrix::endsWithinItsTime()
 {
     QFETCH(ExerciseBounds, bounds);
