@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exercise/exact_check.h"
+#include "exercise/gives_away.h"
 #include "exercise/matrix_and_adjugate.h"
 #include "exercise/walk_start.h"
 
@@ -23,6 +24,18 @@ constexpr std::uint64_t RestartAfterSteps = 100000;
 // The walk reads the clock once in this many steps.
 constexpr std::uint64_t StepsPerReading = 256;
 
+// Once every element is non-zero, the walk takes from 0 to this many steps
+// times n^2 more among such matrices, so that draws differ, rather than
+// stopping at the first, which at order 2 is mostly the same one.
+constexpr int VaryingStepsPerElement = 4;
+
+// When that matrix gives something away, the walk goes on as before for at
+// most this many steps times n^2, until it stands on one with no element 0,
+// within both bounds, that gives nothing away; past them the bounds are
+// taken to leave no choice (a singular matrix of order 2 always has
+// proportional rows), and the matrix that the varying steps ended on stays.
+constexpr int DisguisingStepsPerElement = 1000;
+
 // A matrix that the walk would return, and its adjugate.
 struct Candidate {
     ExerciseMatrix matrix;
@@ -32,7 +45,9 @@ struct Candidate {
 // The random walk over matrices within b of determinant d, in phases: the
 // start; random elementary operations that keep the adjugate's excess over
 // c from growing, keeping the densest matrix within both bounds found, from
-// the start again when it is stale, until every element is non-zero.
+// the start again when it is stale; once every element is non-zero, the
+// steps that vary it among such matrices; then, when it gives something
+// away, the walk on to one that does not.
 class Walk {
 public:
     Walk(const ExerciseBounds &bounds, std::uint64_t seed, const ExerciseClock &clock);
@@ -41,28 +56,32 @@ public:
     void Until(ExerciseTime until);
     // Whether it has nothing more to do.
     bool Finished() const { return phase_ == Phase::Finished; }
-    // What it would return now: the densest matrix found within both bounds.
-    // Nothing when it has found none.
+    // What it would return now: the densest matrix found within both bounds,
+    // then where the varying steps ended, then one that gives nothing away.
+    // Nothing when it has found none within both bounds.
     std::optional<Candidate> Best() const;
 
 private:
-    enum class Phase { Starting, Densifying, Finished };
+    enum class Phase { Starting, Densifying, Varying, Disguising, Finished };
 
-    // The start: false when none was found by `until`.
+    // Each phase: true when it handed over to another (the start again, for
+    // a stale walk), false when the time ran out first.
     bool Start(ExerciseTime until);
-    // Then the steps: true when they handed over, to the start again or once
-    // every element is non-zero; false when the time ran out first.
     bool Densify(ExerciseTime until);
+    bool Vary(ExerciseTime until);
+    bool Disguise(ExerciseTime until);
 
     // Whether `until` has passed, read once in StepsPerReading calls.
     bool TimeIsUp(ExerciseTime until);
     // One random operation with multiplier ±1, done when the bounds allow;
-    // one in LosingOperationsEvery may turn elements to 0 (any while the
-    // adjugate breaks c). Returns whether it was done.
-    bool TryRandomOperation();
+    // while `densifying`, one in LosingOperationsEvery may turn elements to 0
+    // (any while the adjugate breaks c). Returns whether it was done.
+    bool TryRandomOperation(bool densifying);
     // Keeps the state when it is within both bounds and denser than the
     // best so far; returns whether it was.
     bool KeepIfDenser();
+    // Keeps the state as the best so far, what Best() gives.
+    void Keep();
 
     int n_;
     long long d_;
@@ -75,6 +94,7 @@ private:
     Phase phase_ = Phase::Starting;
     std::uint64_t steps_ = 0;
     std::uint64_t staleSteps_ = 0;
+    std::uint64_t stepsLeft_ = 0;
     std::vector<long long> bestMatrix_, bestAdjugate_;
     int bestNonZero_ = -1;
 };
@@ -101,6 +121,12 @@ void Walk::Until(ExerciseTime until)
             break;
         case Phase::Densifying:
             handedOver = Densify(until);
+            break;
+        case Phase::Varying:
+            handedOver = Vary(until);
+            break;
+        case Phase::Disguising:
+            handedOver = Disguise(until);
             break;
         case Phase::Finished:
             break;
@@ -134,8 +160,38 @@ bool Walk::Densify(ExerciseTime until)
         }
         if (TimeIsUp(until))
             return false;
-        if (TryRandomOperation() && KeepIfDenser())
+        if (TryRandomOperation(true) && KeepIfDenser())
             staleSteps_ = 0;
+    }
+    // The state is the densest: every step from here keeps it so.
+    phase_ = Phase::Varying;
+    stepsLeft_ = std::uniform_int_distribution<std::uint64_t>(0, VaryingStepsPerElement * n_ * n_)(random_);
+    return true;
+}
+
+bool Walk::Vary(ExerciseTime until)
+{
+    for (; stepsLeft_ > 0; --stepsLeft_) {
+        if (TimeIsUp(until))
+            return false;
+        TryRandomOperation(false);
+    }
+    Keep();
+    phase_ = MatrixGivesAway(state_.Matrix(), static_cast<int>(d_)) ? Phase::Disguising : Phase::Finished;
+    stepsLeft_ = static_cast<std::uint64_t>(DisguisingStepsPerElement * n_ * n_);
+    return true;
+}
+
+bool Walk::Disguise(ExerciseTime until)
+{
+    for (; stepsLeft_ > 0; --stepsLeft_) {
+        if (TimeIsUp(until))
+            return false;
+        if (TryRandomOperation(true) && state_.nonZero() == n_ * n_ && state_.excess() == 0
+            && !MatrixGivesAway(state_.Matrix(), static_cast<int>(d_))) {
+            Keep();
+            break;
+        }
     }
     phase_ = Phase::Finished;
     return true;
@@ -146,13 +202,13 @@ bool Walk::TimeIsUp(ExerciseTime until)
     return ++steps_ % StepsPerReading == 0 && clock_() >= until;
 }
 
-bool Walk::TryRandomOperation()
+bool Walk::TryRandomOperation(bool densifying)
 {
     const int i = index_(random_);
     int j = otherIndex_(random_);
     j += j >= i ? 1 : 0;
     const std::uint64_t coin = random_();
-    const bool mayLose = state_.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0;
+    const bool mayLose = densifying && (state_.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0);
     return state_.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b_, mayLose ? n_ : 0);
 }
 
@@ -160,10 +216,15 @@ bool Walk::KeepIfDenser()
 {
     if (state_.excess() != 0 || state_.nonZero() <= bestNonZero_)
         return false;
+    Keep();
+    return true;
+}
+
+void Walk::Keep()
+{
     bestNonZero_ = state_.nonZero();
     bestMatrix_ = state_.matrix();
     bestAdjugate_ = state_.adjugate();
-    return true;
 }
 
 // Whether a matrix may exist: its determinant within Hadamard's bound of n

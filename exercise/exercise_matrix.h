@@ -60,14 +60,16 @@ struct ExerciseHooks {
 
 // A matrix that meets `bounds`: its determinant exactly d, its elements
 // within b and its adjugate's within c, which ExactlyMeets() proves before
-// it is returned. Among those that the random search finds within
-// `timeLimit`, the densest (the most elements that are not 0); the search
-// stops as soon as every element is non-zero. The whole call, the exact
-// check included, ends within `timeLimit`. Nothing only when its time runs
-// out, when no matrix can exist (its determinant beyond Hadamard's bound of
-// n and b, or of n and c for the adjugate), or when `bounds` lies beyond the
-// ranges above. The same `seed` gives the same search, and the
-// same matrix when the search ends on one with no element 0.
+// it is returned. The densest that the random search finds within
+// `timeLimit` (the most elements that are not 0); once every element is
+// non-zero, a random number of further steps among such matrices, so that
+// draws differ, and then, when it can, one that gives nothing away
+// (MatrixGivesAway()). The whole call, the exact check included, ends within
+// `timeLimit`. Nothing only when its time runs out, when no matrix can exist
+// (its determinant beyond Hadamard's bound of n and b, or of n and c for the
+// adjugate), or when `bounds` lies beyond the ranges above. The same `seed`
+// gives the same search, and the same matrix when the search ends before
+// its time.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
 

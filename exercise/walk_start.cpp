@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include "exercise/exact_check.h"
@@ -49,14 +50,16 @@ std::optional<std::vector<long long>> SpreadOverDiagonal(int n, long long d, lon
     return factors;
 }
 
-// A 2 x 2 block [[x, y], [z, w]] within b with x w - y z = d.
-std::optional<std::array<long long, 4>> TwoByTwoBlock(long long d, long long b)
+// A 2 x 2 block [[x, y], [z, w]] within b with x w - y z = d; with
+// `coprime`, one whose elements share no divisor greater than 1.
+std::optional<std::array<long long, 4>> TwoByTwoBlock(long long d, long long b, bool coprime)
 {
     for (long long x = 1; x <= b; ++x) {
         for (long long w = -b; w <= b; ++w) {
             const long long yz = x * w - d;
             for (long long y = 1; y <= b; ++y) {
-                if (yz % y == 0 && std::llabs(yz / y) <= b)
+                if (yz % y == 0 && std::llabs(yz / y) <= b
+                    && (!coprime || std::gcd(std::gcd(x, y), std::gcd(yz / y, w)) == 1))
                     return std::array<long long, 4>{x, y, yz / y, w};
             }
         }
@@ -65,16 +68,16 @@ std::optional<std::array<long long, 4>> TwoByTwoBlock(long long d, long long b)
 }
 
 // diag(a_1, ..., a_n), whose adjugate is diag(d / a_1, ..., d / a_n):
-// diag(d, 1, ..., 1) when d lies within b, else d spread over several.
-// False when neither lies within b.
-bool StartFromDiagonal(MatrixAndAdjugate &state, long long d, long long b)
+// diag(d, 1, ..., 1) when d lies within b, with `spread` d spread over
+// several. False when that does not lie within b.
+bool StartFromDiagonal(MatrixAndAdjugate &state, long long d, long long b, bool spread)
 {
     const int n = state.order();
     std::optional<std::vector<long long>> diagonal;
-    if (std::llabs(d) <= b) {
+    if (!spread && std::llabs(d) <= b) {
         diagonal.emplace(static_cast<std::size_t>(n), 1);
         (*diagonal)[0] = d;
-    } else {
+    } else if (spread) {
         diagonal = SpreadOverDiagonal(n, d, b);
     }
     if (!diagonal)
@@ -87,9 +90,9 @@ bool StartFromDiagonal(MatrixAndAdjugate &state, long long d, long long b)
 }
 
 // A block B of determinant d, then 1s: the adjugate is adj(B), then d.
-bool StartFromTwoByTwoBlock(MatrixAndAdjugate &state, long long d, long long b)
+bool StartFromTwoByTwoBlock(MatrixAndAdjugate &state, long long d, long long b, bool coprime)
 {
-    const std::optional<std::array<long long, 4>> block = TwoByTwoBlock(d, b);
+    const std::optional<std::array<long long, 4>> block = TwoByTwoBlock(d, b, coprime);
     if (!block)
         return false;
     const auto [x, y, z, w] = *block;
@@ -224,7 +227,12 @@ bool StartWalk(MatrixAndAdjugate &state, long long d, long long b, std::mt19937_
             state.a(i, i) = 1;
         state.adj(0, 0) = 1;
     } else {
-        started = StartFromDiagonal(state, d, b) || StartFromTwoByTwoBlock(state, d, b)
+        // The walk keeps the divisors that the start's minors of each order
+        // share: a start whose elements share none comes first, so that the
+        // matrix need not have a line that they all divide (diag(-6, 2) has
+        // only even elements, unlike [[1, 1], [3, -9]]).
+        started = StartFromDiagonal(state, d, b, false) || StartFromTwoByTwoBlock(state, d, b, true)
+                  || StartFromDiagonal(state, d, b, true) || StartFromTwoByTwoBlock(state, d, b, false)
                   || StartFromSearchedBlock(state, d, b, random, clock, until);
     }
     state.Recount();

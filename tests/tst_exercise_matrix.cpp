@@ -3,7 +3,8 @@
 // ExactlyMeets() refusing what is not proved, and the generator refusing a
 // matrix that its check does not prove; the settings beyond the ranges, the
 // cases that cannot be met and the tight ones, the matrices that need a
-// searched start; its time limit and its density; and the seed. Every draw reads a clock that
+// searched start; its time limit, its density, its preferences and the
+// variety of its draws; and the seed. Every draw reads a clock that
 // advances by the readings, so that no figure here depends on the machine.
 #include <QTest>
 
@@ -12,12 +13,15 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "exercise/exact_check.h"
 #include "exercise/exercise_matrix.h"
+#include "exercise/gives_away.h"
 
 Q_DECLARE_METATYPE(ExerciseBounds)
 
@@ -146,6 +150,34 @@ bool Meets(const ExerciseMatrix &matrix, const ExerciseBounds &bounds)
     return true;
 }
 
+// Whether `matrix` gives nothing away, by the definitions themselves: no
+// line of 0s, no two rows or two columns whose 2 x 2 minors are all 0, and,
+// when |d| > 1, no line whose elements' greatest common divisor exceeds 1.
+bool GivesNothingAway(const ExerciseMatrix &matrix, int determinant)
+{
+    const int n = matrix.order;
+    for (const bool columns : {false, true}) {
+        const auto at = [&](int line, int k) { return columns ? matrix.at(k, line) : matrix.at(line, k); };
+        for (int line = 0; line < n; ++line) {
+            int divisor = 0;
+            for (int k = 0; k < n; ++k)
+                divisor = std::gcd(divisor, at(line, k));
+            if (divisor == 0 || (std::abs(determinant) > 1 && divisor > 1))
+                return false;
+            for (int other = line + 1; other < n; ++other) {
+                bool proportional = true;
+                for (int k = 0; k < n; ++k) {
+                    for (int l = k + 1; l < n; ++l)
+                        proportional = proportional && at(line, k) * at(other, l) == at(line, l) * at(other, k);
+                }
+                if (proportional)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 ExerciseBounds Bounds(int order, int determinant, int elementBound, int adjugateBound)
 {
     ExerciseBounds bounds;
@@ -241,6 +273,12 @@ private slots:
     void endsWithinItsTime();
     void densityAtOrder50();
     void restartsEndFullyDense();
+    void whatGivesAway_data();
+    void whatGivesAway();
+    void prefersMatricesThatGiveNothingAway_data();
+    void prefersMatricesThatGiveNothingAway();
+    void drawsDiffer_data();
+    void drawsDiffer();
     void seedChoosesTheMatrix();
 };
 
@@ -550,6 +588,90 @@ void TestExerciseMatrix::restartsEndFullyDense()
             QVERIFY2(NonZero(*matrix) == order * order, qPrintable(QString("order %1, seed %2").arg(order).arg(seed)));
         }
     }
+}
+
+void TestExerciseMatrix::whatGivesAway_data()
+{
+    QTest::addColumn<ExerciseMatrix>("matrix");
+    QTest::addColumn<int>("determinant");
+    QTest::addColumn<bool>("givesAway");
+
+    QTest::newRow("nothing") << Matrix(3, {2, 1, 3, 1, 4, 1, 3, 1, 5}) << 6 << false;
+    QTest::newRow("a row of 0s") << Matrix(3, {2, 1, 3, 0, 0, 0, 3, 1, 5}) << 0 << true;
+    QTest::newRow("a column of 0s") << Matrix(3, {2, 0, 3, 1, 0, 1, 3, 0, 5}) << 0 << true;
+    QTest::newRow("equal rows") << Matrix(3, {2, 1, 3, 1, 4, 1, 2, 1, 3}) << 0 << true;
+    QTest::newRow("opposite columns") << Matrix(3, {2, 1, -2, 1, 4, -1, 3, 1, -3}) << 0 << true;
+    QTest::newRow("a row twice another") << Matrix(3, {1, 2, -1, 2, 4, -2, 3, 1, 5}) << 0 << true;
+    QTest::newRow("rows 2 : 3") << Matrix(3, {2, 4, -2, 3, 6, -3, 3, 1, 5}) << 0 << true;
+    QTest::newRow("6, 6, -6, -6 for d = 6")
+        << Matrix(4, {6, 6, -6, -6, 1, 2, 3, 1, 2, 1, 1, 3, 1, 3, 2, 2}) << 6 << true;
+    QTest::newRow("a column of 3s for d = -12") << Matrix(3, {3, 1, 2, -3, 4, 1, 6, 1, 5}) << -12 << true;
+    // The divisor divides d = 1 or 0 only when it is 1, or always.
+    QTest::newRow("a column of 3s for d = 1") << Matrix(3, {3, 1, 2, -3, 4, 1, 6, 1, 5}) << 1 << false;
+    QTest::newRow("a column of 3s for d = 0") << Matrix(3, {3, 1, 2, -3, 4, 1, 6, 1, 5}) << 0 << false;
+}
+
+// MatrixGivesAway() on hand-made matrices, and the oracle of the tests
+// beside it.
+void TestExerciseMatrix::whatGivesAway()
+{
+    QFETCH(ExerciseMatrix, matrix);
+    QFETCH(int, determinant);
+    QFETCH(bool, givesAway);
+
+    QCOMPARE(MatrixGivesAway(matrix, determinant), givesAway);
+    QCOMPARE(GivesNothingAway(matrix, determinant), !givesAway);
+}
+
+void TestExerciseMatrix::prefersMatricesThatGiveNothingAway_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+
+    for (const int determinant : {0, 6, -12}) {
+        // A singular matrix of order 2 always has proportional rows.
+        for (int order = determinant == 0 ? 3 : 2; order <= 10; ++order)
+            QTest::addRow("order %d, d = %d", order, determinant) << Bounds(order, determinant, 9, 9);
+    }
+}
+
+// With the dialog's bounds the matrix drawn gives nothing away, though the
+// walk starts from diag(6, 1, ..., 1), from [[1, 1], [3, -9]] for d = -12
+// (from diag(-6, 2, 1, ..., 1), every matrix of order 2 that it reaches has
+// only even elements) and from diag(0, 1, ..., 1), with a row of 0s.
+void TestExerciseMatrix::prefersMatricesThatGiveNothingAway()
+{
+    QFETCH(ExerciseBounds, bounds);
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY(matrix);
+        QVERIFY2(GivesNothingAway(*matrix, bounds.determinant), qPrintable(QString("seed %1").arg(seed)));
+    }
+}
+
+void TestExerciseMatrix::drawsDiffer_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+
+    // The first matrix of order 2 with no 0 is mostly (-1, -1; 1, 1).
+    QTest::newRow("order 2, d = 0") << Bounds(2, 0, 9, 9);
+    QTest::newRow("order 3, d = 1") << Bounds(3, 1, 9, 9);
+}
+
+// Once every element is non-zero the walk goes on a random number of steps:
+// 20 seeds give at least 15 different matrices. At order 2 the first matrix
+// with no 0 repeats, 12 different in these 20 draws.
+void TestExerciseMatrix::drawsDiffer()
+{
+    QFETCH(ExerciseBounds, bounds);
+
+    std::set<std::vector<int>> distinct;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY(matrix);
+        distinct.insert(matrix->elements);
+    }
+    QVERIFY2(distinct.size() >= 15, qPrintable(QString("%1 different").arg(distinct.size())));
 }
 
 // The same seed gives the same matrix, another seed another one; at order
