@@ -25,7 +25,10 @@ class ExerciseDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `order` is the order offered first, within ExerciseOrders.
+    // `order` is the order offered first, within ExerciseOrders. The other
+    // boxes offer what the last Wstaw that drew a matrix in this run asked
+    // for, and the generator's defaults before it; nothing of it is kept
+    // on disk.
     ExerciseDialog(QWidget *owner, int order);
 
     // What the boxes ask for.
