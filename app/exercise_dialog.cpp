@@ -14,13 +14,24 @@
 
 namespace {
 
-QSpinBox *SpinBox(const QString &name, int minimum, int maximum, int value)
+// Wstaw's matrix goes into the editor, for Licz to read.
+static_assert(ExerciseOrders.minimum >= 1 && ExerciseOrders.maximum <= MaxOrder);
+
+QSpinBox *SpinBox(const QString &name, ExerciseRange range, int value)
 {
     auto *box = new QSpinBox;
     box->setObjectName(name);
-    box->setRange(minimum, maximum);
+    box->setRange(range.minimum, range.maximum);
     box->setValue(value);
     return box;
+}
+
+// The settings of the last Wstaw that drew a matrix in this run; in memory
+// only.
+std::optional<ExerciseBounds> &LastDrawn()
+{
+    static std::optional<ExerciseBounds> last;
+    return last;
 }
 
 // The busy cursor while a draw runs, restored on every way out.
@@ -40,11 +51,11 @@ ExerciseDialog::ExerciseDialog(QWidget *owner, int order)
     setWindowTitle(QStringLiteral("Nowa macierz do ćwiczeń"));
     setModal(true);
 
-    const ExerciseBounds defaults;
-    order_ = SpinBox(QStringLiteral("order"), 1, MaxOrder, order);
-    determinant_ = SpinBox(QStringLiteral("determinant"), -1000, 1000, defaults.determinant);
-    elementBound_ = SpinBox(QStringLiteral("elementBound"), 1, 1000, defaults.elementBound);
-    adjugateBound_ = SpinBox(QStringLiteral("adjugateBound"), 1, 1'000'000, defaults.adjugateBound);
+    const ExerciseBounds first = LastDrawn().value_or(ExerciseBounds{});
+    order_ = SpinBox(QStringLiteral("order"), ExerciseOrders, order);
+    determinant_ = SpinBox(QStringLiteral("determinant"), ExerciseDeterminants, first.determinant);
+    elementBound_ = SpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
+    adjugateBound_ = SpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, first.adjugateBound);
 
     auto *form = new QFormLayout;
     // The labels' letters take the focus to their boxes; "W" is Wstaw's.
@@ -104,16 +115,18 @@ ExerciseBounds ExerciseDialog::Bounds() const
 
 void ExerciseDialog::Insert()
 {
+    const ExerciseBounds bounds = Bounds();
     {
         // The draw takes at most its time limit, 0.3 s.
         const BusyCursor busy;
-        matrix_ = NewExerciseMatrix(Bounds(), seedSource_());
+        matrix_ = NewExerciseMatrix(bounds, seedSource_());
     }
     if (!matrix_) {
         failure_->setText(QStringLiteral("Nie udało się znaleźć takiej macierzy; zwiększ ograniczenia."));
         failure_->show();
         return;
     }
+    LastDrawn() = bounds;
     accept();
 }
 

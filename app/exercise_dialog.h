@@ -20,12 +20,15 @@ class QSpinBox;
 // default button), which draws a matrix that meets them and accepts, or,
 // when none is found, keeps the dialog open and says so; "&Anuluj" and
 // Escape reject. Nothing outside the dialog changes here: whoever opened it
-// puts the accepted matrix in.
+// puts the accepted matrix in. The boxes' ranges are the generator's.
 class ExerciseDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `order` is the order offered first, 1 to MaxOrder.
+    // `order` is the order offered first, within ExerciseOrders. The other
+    // boxes offer what the last Wstaw that drew a matrix in this run asked
+    // for, and the generator's defaults before it; nothing of it is kept
+    // on disk.
     ExerciseDialog(QWidget *owner, int order);
 
     // What the boxes ask for.

@@ -1,463 +1,298 @@
 #include "exercise/exercise_matrix.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <random>
 #include <utility>
 
-#include <gmp.h>
+#include "exercise/exact_check.h"
+#include "exercise/gives_away.h"
+#include "exercise/matrix_and_adjugate.h"
+#include "exercise/walk_start.h"
 
 namespace {
-
-constexpr int MaxExerciseOrder = 50;
-constexpr int MaxExerciseDeterminant = 1000;
-constexpr int MaxExerciseElementBound = 1000;
-constexpr int MaxExerciseAdjugateBound = 1000000;
-
-using Clock = std::chrono::steady_clock;
 
 // Once the adjugate is within c, one operation in this many may turn
 // elements to 0; the others may not, which holds the walk at a higher
 // density (at order 50 with b = c = 9, about 96 % against 92 %).
 constexpr std::uint64_t LosingOperationsEvery = 8;
 
-// A walk that has not bettered the densest matrix in this many steps starts
+// A walk that has not bettered the best matrix in this many steps starts
 // again from the start: a few walks otherwise stay caught among matrices
 // with many 0s for the whole time (d = -12 with b = c = 9 at orders 7 to 10).
 constexpr std::uint64_t RestartAfterSteps = 100000;
 
-// A square matrix of GMP integers, row after row, cleared on every way out.
-class BigMatrix {
-public:
-    explicit BigMatrix(int order)
-        : order_(order)
-        , cells_(static_cast<std::size_t>(order * order))
-    {
-        for (mpz_t &cell : cells_)
-            mpz_init(cell);
-    }
-    ~BigMatrix()
-    {
-        for (mpz_t &cell : cells_)
-            mpz_clear(cell);
-    }
-    BigMatrix(const BigMatrix &) = delete;
-    BigMatrix &operator=(const BigMatrix &) = delete;
+// The walk reads the clock once in this many steps.
+constexpr std::uint64_t StepsPerReading = 256;
 
-    int order() const { return order_; }
-    mpz_t &at(int row, int column) { return cells_[static_cast<std::size_t>(row * order_ + column)]; }
+// Once every element is non-zero, the walk takes from 0 to this many steps
+// times n^2 more among such matrices, so that draws differ, rather than
+// stopping at the first, which at order 2 is mostly the same one.
+constexpr int VaryingStepsPerElement = 4;
 
-private:
-    int order_;
-    std::vector<mpz_t> cells_;
+// When that matrix gives something away, the walk goes on as before for at
+// most this many steps times n^2, until it stands on one with no element 0,
+// within both bounds, that gives nothing away; past them the bounds are
+// taken to leave no choice (a singular matrix of order 2 always has
+// proportional rows), and the matrix that the varying steps ended on stays.
+constexpr int DisguisingStepsPerElement = 1000;
+
+// A matrix that the walk would return, and its adjugate.
+struct Candidate {
+    ExerciseMatrix matrix;
+    std::vector<long long> adjugate;
 };
 
-// Bareiss's fraction-free elimination, with the pivot of each column taken
-// from the rows not yet used: every division is exact, and every number
-// stays a minor of the matrix. Returns the rank; `det` is the determinant
-// (0 below full rank). Gives up with -1 once `deadline` has passed, looked
-// at before each pivot.
-int Eliminate(BigMatrix &m, mpz_t det, Clock::time_point deadline)
-{
-    const int n = m.order();
-    mpz_t previous, product;
-    mpz_init_set_ui(previous, 1);
-    mpz_init(product);
-    int rank = 0;
-    bool negative = false;
-    for (int column = 0; column < n && rank < n; ++column) {
-        if (Clock::now() > deadline) {
-            rank = -1;
-            break;
-        }
-        int pivot = rank;
-        while (pivot < n && mpz_sgn(m.at(pivot, column)) == 0)
-            ++pivot;
-        if (pivot == n)
-            continue;
-        if (pivot != rank) {
-            for (int j = 0; j < n; ++j)
-                mpz_swap(m.at(pivot, j), m.at(rank, j));
-            negative = !negative;
-        }
-        for (int i = rank + 1; i < n; ++i) {
-            for (int j = column + 1; j < n; ++j) {
-                mpz_mul(product, m.at(rank, column), m.at(i, j));
-                mpz_submul(product, m.at(i, column), m.at(rank, j));
-                mpz_divexact(m.at(i, j), product, previous);
-            }
-            mpz_set_ui(m.at(i, column), 0);
-        }
-        mpz_set(previous, m.at(rank, column));
-        ++rank;
-    }
-    if (rank == n) {
-        mpz_set(det, m.at(n - 1, n - 1));
-        if (negative)
-            mpz_neg(det, det);
-    } else {
-        mpz_set_ui(det, 0);
-    }
-    mpz_clear(previous);
-    mpz_clear(product);
-    return rank;
-}
-
-// The rank and determinant of `matrix` without row `skipRow` and column
-// `skipColumn` (-1: none); -1 once `deadline` has passed.
-int RankAndDeterminant(const ExerciseMatrix &matrix, int skipRow, int skipColumn, mpz_t det, Clock::time_point deadline)
-{
-    const int n = matrix.order - (skipRow >= 0 ? 1 : 0);
-    BigMatrix m(n);
-    for (int i = 0, row = 0; i < matrix.order; ++i) {
-        if (i == skipRow)
-            continue;
-        for (int j = 0, column = 0; j < matrix.order; ++j) {
-            if (j == skipColumn)
-                continue;
-            mpz_set_si(m.at(row, column++), matrix.at(i, j));
-        }
-        ++row;
-    }
-    return Eliminate(m, det, deadline);
-}
-
-// Whether left * right is `diagonal` times the identity, in 128 bits: the
-// products of elements within 1000 and 10^6, summed 50 times, fit.
-bool ProductIsScalar(int n, const std::vector<long long> &left, const std::vector<long long> &right, long long diagonal)
-{
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            __int128 sum = 0;
-            for (int k = 0; k < n; ++k)
-                sum += static_cast<__int128>(left[static_cast<std::size_t>(i * n + k)])
-                       * right[static_cast<std::size_t>(k * n + j)];
-            if (sum != (i == j ? diagonal : 0))
-                return false;
-        }
-    }
-    return true;
-}
-
-// The generator's state: the matrix and its adjugate, kept together through
-// elementary operations with multiplier ±1.
-class Search {
+// The random walk over matrices within b of determinant d, in phases: the
+// start; random elementary operations that keep the adjugate's excess over
+// c from growing, keeping the densest matrix within both bounds found, from
+// the start again when it is stale; once every element is non-zero, the
+// steps that vary it among such matrices; then, when it gives something
+// away, the walk on to one that does not.
+class Walk {
 public:
-    Search(int n, int c)
-        : n_(n)
-        , c_(c)
-        , a_(static_cast<std::size_t>(n * n))
-        , adj_(static_cast<std::size_t>(n * n))
-    {
-    }
+    Walk(const ExerciseBounds &bounds, std::uint64_t seed, const ExerciseClock &clock);
 
-    long long &a(int i, int j) { return a_[static_cast<std::size_t>(i * n_ + j)]; }
-    long long &adj(int i, int j) { return adj_[static_cast<std::size_t>(i * n_ + j)]; }
-    const std::vector<long long> &matrix() const { return a_; }
-    const std::vector<long long> &adjugate() const { return adj_; }
-
-    void Recount()
-    {
-        nonZero_ = 0;
-        excess_ = 0;
-        for (std::size_t k = 0; k < a_.size(); ++k) {
-            nonZero_ += a_[k] != 0;
-            excess_ += Excess(adj_[k]);
-        }
-    }
-
-    int nonZero() const { return nonZero_; }
-    long long excess() const { return excess_; }
-
-    // row_i += s row_j on the matrix goes with col_j -= s col_i on the
-    // adjugate; with `columns`, col_j += s col_i on the matrix with
-    // row_i -= s row_j on the adjugate. Done only when the matrix stays
-    // within b and the adjugate within c, or, while it is not yet, its
-    // excess over c does not grow, and when it turns at most `mostLost`
-    // elements of the matrix to 0 (net).
-    bool TryOperation(bool columns, int i, int j, int s, long long b, int mostLost)
-    {
-        // The matrix's changed line, and the adjugate's.
-        const auto aCell = [&](int k) -> long long & { return columns ? a(k, j) : a(i, k); };
-        const auto aFrom = [&](int k) { return columns ? a(k, i) : a(j, k); };
-        const auto adjCell = [&](int k) -> long long & { return columns ? adj(i, k) : adj(k, j); };
-        const auto adjFrom = [&](int k) { return columns ? adj(j, k) : adj(k, i); };
-        long long excess = excess_;
-        int lost = 0;
-        for (int k = 0; k < n_; ++k) {
-            const long long after = aCell(k) + s * aFrom(k);
-            if (std::llabs(after) > b)
-                return false;
-            lost += (aCell(k) != 0) - (after != 0);
-            const long long now = adjCell(k);
-            excess += Excess(now - s * adjFrom(k)) - Excess(now);
-        }
-        if (excess > excess_ || lost > mostLost)
-            return false;
-        for (int k = 0; k < n_; ++k) {
-            long long &cell = aCell(k);
-            nonZero_ -= cell != 0;
-            cell += s * aFrom(k);
-            nonZero_ += cell != 0;
-            adjCell(k) -= s * adjFrom(k);
-        }
-        excess_ = excess;
-        return true;
-    }
+    // Walks on until `until` on the clock, or until it has finished.
+    void Until(ExerciseTime until);
+    // Whether it has nothing more to do.
+    bool Finished() const { return phase_ == Phase::Finished; }
+    // What it would return now: the densest matrix found within both bounds,
+    // then where the varying steps ended, then one that gives nothing away.
+    // Nothing when it has found none within both bounds.
+    std::optional<Candidate> Best() const;
 
 private:
-    long long Excess(long long value) const { return std::max(0LL, std::llabs(value) - c_); }
+    enum class Phase { Starting, Densifying, Varying, Disguising, Finished };
+
+    // Each phase: true when it handed over to another (the start again, for
+    // a stale walk), false when the time ran out first.
+    bool Start(ExerciseTime until);
+    bool Densify(ExerciseTime until);
+    bool Vary(ExerciseTime until);
+    bool Disguise(ExerciseTime until);
+
+    // Whether `until` has passed, read once in StepsPerReading calls.
+    bool TimeIsUp(ExerciseTime until);
+    // One random operation with multiplier ±1, done when the bounds allow;
+    // while `densifying`, one in LosingOperationsEvery may turn elements to 0
+    // (any while the adjugate breaks c). Returns whether it was done.
+    bool TryRandomOperation(bool densifying);
+    // Keeps the state when it is within both bounds and denser than the
+    // best so far; returns whether it was.
+    bool KeepIfDenser();
+    // Keeps the state as the best so far, what Best() gives.
+    void Keep();
 
     int n_;
-    long long c_;
-    std::vector<long long> a_, adj_;
-    int nonZero_ = 0;
-    long long excess_ = 0;
+    long long d_;
+    long long b_;
+    const ExerciseClock &clock_;
+    MatrixAndAdjugate state_;
+    std::mt19937_64 random_;
+    std::uniform_int_distribution<int> index_;
+    std::uniform_int_distribution<int> otherIndex_;
+    Phase phase_ = Phase::Starting;
+    std::uint64_t steps_ = 0;
+    std::uint64_t staleSteps_ = 0;
+    std::uint64_t stepsLeft_ = 0;
+    std::vector<long long> bestMatrix_, bestAdjugate_;
+    int bestNonZero_ = -1;
 };
 
-// Diagonal elements within b whose product is d (|d| > 1): the largest
-// divisors first. Nothing when d does not split so into n factors.
-std::optional<std::vector<long long>> SpreadOverDiagonal(int n, long long d, long long b)
+Walk::Walk(const ExerciseBounds &bounds, std::uint64_t seed, const ExerciseClock &clock)
+    : n_(bounds.order)
+    , d_(bounds.determinant)
+    , b_(bounds.elementBound)
+    , clock_(clock)
+    , state_(bounds.order, bounds.adjugateBound)
+    , random_(seed)
+    , index_(0, bounds.order - 1)
+    , otherIndex_(0, std::max(0, bounds.order - 2))
 {
-    std::vector<long long> factors;
-    long long rest = std::llabs(d);
-    while (rest > 1) {
-        long long factor = std::min(rest, b);
-        while (factor > 1 && rest % factor != 0)
-            --factor;
-        if (factor == 1 || static_cast<int>(factors.size()) == n)
-            return std::nullopt;
-        factors.push_back(factor);
-        rest /= factor;
-    }
-    factors.resize(static_cast<std::size_t>(n), 1);
-    if (d < 0)
-        factors[0] = -factors[0];
-    return factors;
 }
 
-// A 2 x 2 block [[x, y], [z, w]] within b with x w - y z = d.
-std::optional<std::array<long long, 4>> Block(long long d, long long b)
+void Walk::Until(ExerciseTime until)
 {
-    for (long long x = 1; x <= b; ++x) {
-        for (long long w = -b; w <= b; ++w) {
-            const long long yz = x * w - d;
-            for (long long y = 1; y <= b; ++y) {
-                if (yz % y == 0 && std::llabs(yz / y) <= b)
-                    return std::array<long long, 4>{x, y, yz / y, w};
-            }
+    bool handedOver = true;
+    while (handedOver && phase_ != Phase::Finished) {
+        switch (phase_) {
+        case Phase::Starting:
+            handedOver = Start(until);
+            break;
+        case Phase::Densifying:
+            handedOver = Densify(until);
+            break;
+        case Phase::Varying:
+            handedOver = Vary(until);
+            break;
+        case Phase::Disguising:
+            handedOver = Disguise(until);
+            break;
+        case Phase::Finished:
+            break;
         }
     }
-    return std::nullopt;
 }
 
-// The start: a matrix within b with determinant d and its adjugate, which
-// may still break c. Nothing when none is found.
-bool Start(Search &search, int n, long long d, long long b)
+std::optional<Candidate> Walk::Best() const
 {
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            search.a(i, j) = 0;
-            search.adj(i, j) = 0;
-        }
-    }
-    if (d == 0) {
-        // diag(0, 1, ..., 1), whose adjugate is diag(1, 0, ..., 0).
-        for (int i = 1; i < n; ++i)
-            search.a(i, i) = 1;
-        search.adj(0, 0) = 1;
-        return true;
-    }
-    // diag(a_1, ..., a_n), whose adjugate is diag(d / a_1, ..., d / a_n):
-    // diag(d, 1, ..., 1) when d lies within b, else d spread over several.
-    std::optional<std::vector<long long>> diagonal;
-    if (std::llabs(d) <= b) {
-        diagonal.emplace(static_cast<std::size_t>(n), 1);
-        (*diagonal)[0] = d;
-    } else {
-        diagonal = SpreadOverDiagonal(n, d, b);
-    }
-    if (diagonal) {
-        for (int i = 0; i < n; ++i) {
-            search.a(i, i) = (*diagonal)[static_cast<std::size_t>(i)];
-            search.adj(i, i) = d / search.a(i, i);
-        }
-        return true;
-    }
-    // A block B of determinant d, then 1s: the adjugate is adj(B), then d.
-    const std::optional<std::array<long long, 4>> block = Block(d, b);
-    if (!block)
+    if (bestNonZero_ < 0)
+        return std::nullopt;
+    return Candidate{ExerciseMatrix{n_, std::vector<int>(bestMatrix_.begin(), bestMatrix_.end())}, bestAdjugate_};
+}
+
+bool Walk::Start(ExerciseTime until)
+{
+    if (!StartWalk(state_, d_, b_, random_, clock_, until))
         return false;
-    const auto [x, y, z, w] = *block;
-    search.a(0, 0) = x;
-    search.a(0, 1) = y;
-    search.a(1, 0) = z;
-    search.a(1, 1) = w;
-    search.adj(0, 0) = w;
-    search.adj(0, 1) = -y;
-    search.adj(1, 0) = -z;
-    search.adj(1, 1) = x;
-    for (int i = 2; i < n; ++i) {
-        search.a(i, i) = 1;
-        search.adj(i, i) = d;
-    }
+    KeepIfDenser();
+    staleSteps_ = 0;
+    phase_ = n_ == 1 ? Phase::Finished : Phase::Densifying;
     return true;
 }
 
-// ExactlyMeets(), false too once `deadline` has passed.
-bool ProvedBy(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds,
-              Clock::time_point deadline)
+bool Walk::Densify(ExerciseTime until)
 {
-    const int n = matrix.order;
-    if (n < 1 || n != bounds.order || matrix.elements.size() != static_cast<std::size_t>(n * n)
-        || adjugate.size() != matrix.elements.size())
-        return false;
-    std::vector<long long> a(matrix.elements.begin(), matrix.elements.end());
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (std::llabs(a[k]) > bounds.elementBound || std::llabs(adjugate[k]) > bounds.adjugateBound)
+    while (bestNonZero_ < n_ * n_) {
+        if (++staleSteps_ > RestartAfterSteps) {
+            phase_ = Phase::Starting;
+            return true;
+        }
+        if (TimeIsUp(until))
             return false;
+        if (TryRandomOperation(true) && KeepIfDenser())
+            staleSteps_ = 0;
     }
-    mpz_t det;
-    mpz_init(det);
-    const int rank = RankAndDeterminant(matrix, -1, -1, det, deadline);
-    const bool determinant = rank >= 0 && mpz_cmp_si(det, bounds.determinant) == 0;
-    bool proved = false;
-    if (!determinant) {
-        proved = false;
-    } else if (n == 1) {
-        proved = adjugate[0] == 1;
-    } else if (bounds.determinant != 0) {
-        // A invertible: adj A is the one matrix with A adj A = d I.
-        proved = ProductIsScalar(n, a, adjugate, bounds.determinant);
-    } else if (rank < n - 1) {
-        // Every minor of order n - 1 is 0.
-        proved = true;
-        for (const long long element : adjugate)
-            proved = proved && element == 0;
-    } else {
-        // Rank n - 1: adj A = t v w^T, v and w spanning the kernels of A and
-        // of its transpose, with t not 0. A matrix M with A M = 0 and M A = 0
-        // is s v w^T; it is adj A when they agree on one element that is not
-        // 0 in M, a cofactor.
-        proved = ProductIsScalar(n, a, adjugate, 0) && ProductIsScalar(n, adjugate, a, 0);
-        std::size_t at = 0;
-        while (at < adjugate.size() && adjugate[at] == 0)
-            ++at;
-        if (proved && at < adjugate.size()) {
-            const int i = static_cast<int>(at) / n;
-            const int j = static_cast<int>(at) % n;
-            // adj(A)_ij = (-1)^(i+j) det(A without row j and column i).
-            proved = RankAndDeterminant(matrix, j, i, det, deadline) >= 0;
-            if ((i + j) % 2 != 0)
-                mpz_neg(det, det);
-            proved = proved && mpz_cmp_si(det, adjugate[at]) == 0;
-        } else {
-            proved = false;
+    // The state is the densest: every step from here keeps it so.
+    phase_ = Phase::Varying;
+    stepsLeft_ = std::uniform_int_distribution<std::uint64_t>(0, VaryingStepsPerElement * n_ * n_)(random_);
+    return true;
+}
+
+bool Walk::Vary(ExerciseTime until)
+{
+    for (; stepsLeft_ > 0; --stepsLeft_) {
+        if (TimeIsUp(until))
+            return false;
+        TryRandomOperation(false);
+    }
+    Keep();
+    phase_ = MatrixGivesAway(state_.Matrix(), static_cast<int>(d_)) ? Phase::Disguising : Phase::Finished;
+    stepsLeft_ = static_cast<std::uint64_t>(DisguisingStepsPerElement * n_ * n_);
+    return true;
+}
+
+bool Walk::Disguise(ExerciseTime until)
+{
+    for (; stepsLeft_ > 0; --stepsLeft_) {
+        if (TimeIsUp(until))
+            return false;
+        if (TryRandomOperation(true) && state_.nonZero() == n_ * n_ && state_.excess() == 0
+            && !MatrixGivesAway(state_.Matrix(), static_cast<int>(d_))) {
+            Keep();
+            break;
         }
     }
-    mpz_clear(det);
-    return proved;
+    phase_ = Phase::Finished;
+    return true;
+}
+
+bool Walk::TimeIsUp(ExerciseTime until)
+{
+    return ++steps_ % StepsPerReading == 0 && clock_() >= until;
+}
+
+bool Walk::TryRandomOperation(bool densifying)
+{
+    const int i = index_(random_);
+    int j = otherIndex_(random_);
+    j += j >= i ? 1 : 0;
+    const std::uint64_t coin = random_();
+    const bool mayLose = densifying && (state_.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0);
+    return state_.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b_, mayLose ? n_ : 0);
+}
+
+bool Walk::KeepIfDenser()
+{
+    if (state_.excess() != 0 || state_.nonZero() <= bestNonZero_)
+        return false;
+    Keep();
+    return true;
+}
+
+void Walk::Keep()
+{
+    bestNonZero_ = state_.nonZero();
+    bestMatrix_ = state_.matrix();
+    bestAdjugate_ = state_.adjugate();
+}
+
+// Whether a matrix may exist: its determinant within Hadamard's bound of n
+// and b, and the adjugate's, d^(n-1), within that of n and c.
+bool MayExist(const ExerciseBounds &bounds)
+{
+    return WithinHadamardBound(bounds.order, bounds.elementBound, bounds.determinant)
+           && WithinHadamardBound(bounds.order, bounds.adjugateBound, bounds.determinant, bounds.order - 1);
+}
+
+// `candidate` after the hooks' change, when the exact check proves it by
+// `deadline`.
+std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExerciseHooks &hooks,
+                                     const ExactDeadline &deadline)
+{
+    if (hooks.beforeCheck)
+        hooks.beforeCheck(candidate.matrix, candidate.adjugate);
+    if (!ExactlyMeetsBy(candidate.matrix, candidate.adjugate, bounds, deadline))
+        return std::nullopt;
+    return std::move(candidate.matrix);
 }
 
 } // namespace
 
-bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds)
+bool WithinExerciseRanges(const ExerciseBounds &bounds)
 {
-    return ProvedBy(matrix, adjugate, bounds, Clock::time_point::max());
+    return ExerciseOrders.Contains(bounds.order) && ExerciseDeterminants.Contains(bounds.determinant)
+           && ExerciseElementBounds.Contains(bounds.elementBound)
+           && ExerciseAdjugateBounds.Contains(bounds.adjugateBound);
 }
 
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit)
 {
-    const Clock::time_point began = Clock::now();
-    const Clock::time_point deadline = began + timeLimit;
-    const int n = bounds.order;
-    const long long d = bounds.determinant;
-    const long long b = bounds.elementBound;
-    if (n < 1 || n > MaxExerciseOrder || std::llabs(d) > MaxExerciseDeterminant || b < 1 || b > MaxExerciseElementBound
-        || bounds.adjugateBound < 1 || bounds.adjugateBound > MaxExerciseAdjugateBound)
+    return NewExerciseMatrix(bounds, seed, timeLimit, ExerciseHooks{});
+}
+
+std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
+                                                std::chrono::milliseconds timeLimit, const ExerciseHooks &hooks)
+{
+    const ExerciseClock clock = hooks.clock ? hooks.clock : [] { return std::chrono::steady_clock::now(); };
+    const ExerciseTime began = clock();
+    const ExactDeadline deadline{&clock, began + timeLimit};
+    if (!WithinExerciseRanges(bounds) || !MayExist(bounds))
         return std::nullopt;
-
-    // The start, within b.
-    Search search(n, bounds.adjugateBound);
-    if (n == 1 ? std::llabs(d) > b : !Start(search, n, d, b))
-        return std::nullopt;
-    if (n == 1) {
-        search.a(0, 0) = d;
-        search.adj(0, 0) = 1;
-    }
-    search.Recount();
-
-    // The densest state within both bounds, as the search goes.
-    std::vector<long long> bestMatrix, bestAdjugate;
-    int bestNonZero = -1;
-    const auto keepIfBetter = [&] {
-        if (search.excess() == 0 && search.nonZero() > bestNonZero) {
-            bestNonZero = search.nonZero();
-            bestMatrix = search.matrix();
-            bestAdjugate = search.adjugate();
-            return true;
-        }
-        return false;
-    };
-    const auto best = [&] {
-        ExerciseMatrix matrix;
-        matrix.order = n;
-        matrix.elements.assign(bestMatrix.begin(), bestMatrix.end());
-        return matrix;
-    };
-    keepIfBetter();
-
-    // Random operations until `until`, or until every element is non-zero;
-    // from the start again when the walk is stale.
-    std::mt19937_64 random(seed);
-    std::uniform_int_distribution<int> index(0, n - 1);
-    std::uint64_t staleSteps = 0;
-    const auto searchUntil = [&](Clock::time_point until) {
-        for (std::uint64_t step = 0; n > 1 && bestNonZero < n * n; ++step) {
-            if (++staleSteps > RestartAfterSteps) {
-                Start(search, n, d, b);
-                search.Recount();
-                staleSteps = 0;
-            }
-            if (step % 256 == 0 && Clock::now() >= until)
-                return;
-            const int i = index(random);
-            const int j = index(random);
-            if (j == i)
-                continue;
-            const std::uint64_t coin = random();
-            const int mostLost = search.excess() > 0 || (coin >> 2) % LosingOperationsEvery == 0 ? n : 0;
-            if (search.TryOperation(coin & 1, i, j, coin & 2 ? 1 : -1, b, mostLost) && keepIfBetter())
-                staleSteps = 0;
-        }
-    };
 
     // Half the time, then the exact check of the best so far, timed: the
-    // rest of the search leaves the final check twice that, and at least a
+    // rest of the walk leaves the final check twice that, and at least a
     // fifth of the limit, on a machine that may be slow or busy. A final
     // check that still runs out of time gives the matrix proved here.
-    searchUntil(began + timeLimit / 2);
+    Walk walk(bounds, seed, clock);
+    walk.Until(began + timeLimit / 2);
+    std::optional<Candidate> halfway;
     std::optional<ExerciseMatrix> proved;
-    int provedNonZero = -1;
-    Clock::duration reserve = timeLimit / 5;
-    if (bestNonZero >= 0 && bestNonZero < n * n) {
-        const Clock::time_point checkBegan = Clock::now();
-        ExerciseMatrix matrix = best();
-        if (ProvedBy(matrix, bestAdjugate, bounds, deadline)) {
-            proved = std::move(matrix);
-            provedNonZero = bestNonZero;
-        }
-        reserve = std::max<Clock::duration>(2 * (Clock::now() - checkBegan), reserve);
+    ExerciseTime::duration reserve = timeLimit / 5;
+    if (!walk.Finished() && (halfway = walk.Best())) {
+        const ExerciseTime checkBegan = clock();
+        proved = Proved(*halfway, bounds, hooks, deadline);
+        reserve = std::max<ExerciseTime::duration>(2 * (clock() - checkBegan), reserve);
     }
-    searchUntil(deadline - reserve);
-    if (bestNonZero < 0)
+
+    // The rest of the time, then the final check.
+    walk.Until(deadline.at - reserve);
+    std::optional<Candidate> last = walk.Best();
+    if (!last)
         return std::nullopt;
-    if (bestNonZero == provedNonZero)
+    if (halfway && last->matrix.elements == halfway->matrix.elements)
         return proved;
-    ExerciseMatrix matrix = best();
-    if (ProvedBy(matrix, bestAdjugate, bounds, deadline))
-        return matrix;
-    return proved;
+    std::optional<ExerciseMatrix> matrix = Proved(std::move(*last), bounds, hooks, deadline);
+    return matrix ? matrix : proved;
 }

@@ -6,15 +6,33 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
-struct ExerciseBounds {
-    int order = 3;         // n, 1 to 50
-    int determinant = 1;   // d, -1000 to 1000
-    int elementBound = 9;  // b, 1 to 1000: every element within [-b, b]
-    int adjugateBound = 9; // c, 1 to 1,000,000: every element of the adjugate within [-c, c]
+// The range of one setting, both ends included.
+struct ExerciseRange {
+    int minimum;
+    int maximum;
+
+    bool Contains(long long value) const { return value >= minimum && value <= maximum; }
 };
+
+// The ranges that the dialog offers and the generator accepts.
+inline constexpr ExerciseRange ExerciseOrders{1, 50};
+inline constexpr ExerciseRange ExerciseDeterminants{-1000, 1000};
+inline constexpr ExerciseRange ExerciseElementBounds{1, 1000};
+inline constexpr ExerciseRange ExerciseAdjugateBounds{1, 1'000'000};
+
+struct ExerciseBounds {
+    int order = 3;         // n, within ExerciseOrders
+    int determinant = 1;   // d, within ExerciseDeterminants
+    int elementBound = 9;  // b, within ExerciseElementBounds: every element within [-b, b]
+    int adjugateBound = 9; // c, within ExerciseAdjugateBounds: every element of the adjugate within [-c, c]
+};
+
+// Whether every setting of `bounds` lies within its range.
+bool WithinExerciseRanges(const ExerciseBounds &bounds);
 
 // A square integer matrix, row after row.
 struct ExerciseMatrix {
@@ -27,19 +45,34 @@ struct ExerciseMatrix {
     }
 };
 
+// The time as the generator reads it, by default std::chrono::steady_clock.
+using ExerciseTime = std::chrono::steady_clock::time_point;
+using ExerciseClock = std::function<ExerciseTime()>;
+
+// What a test may put in the generator: the clock that it reads, which may
+// advance by the readings rather than with the machine, and a hook that may
+// change each matrix, and the adjugate that comes with it, just before its
+// exact check. Empty: the steady clock, and no hook.
+struct ExerciseHooks {
+    ExerciseClock clock;
+    std::function<void(ExerciseMatrix &matrix, std::vector<long long> &adjugate)> beforeCheck;
+};
+
 // A matrix that meets `bounds`: its determinant exactly d, its elements
 // within b and its adjugate's within c, which ExactlyMeets() proves before
-// it is returned. Among those that the random search finds within
-// `timeLimit`, the densest (the most elements that are not 0); the search
-// stops as soon as every element is non-zero. The whole call, the exact
-// check included, ends within `timeLimit`. Nothing when it finds none in
-// that time, or none can exist (order 1 with |d| > b), or `bounds` lies
-// beyond the ranges above. The same `seed` gives the same search, and the
-// same matrix when the search ends on one with no element 0.
+// it is returned. The densest that the random search finds within
+// `timeLimit` (the most elements that are not 0); once every element is
+// non-zero, a random number of further steps among such matrices, so that
+// draws differ, and then, when it can, one that gives nothing away
+// (MatrixGivesAway()). The whole call, the exact check included, ends within
+// `timeLimit`. Nothing only when its time runs out, when no matrix can exist
+// (its determinant beyond Hadamard's bound of n and b, or of n and c for the
+// adjugate), or when `bounds` lies beyond the ranges above. The same `seed`
+// gives the same search, and the same matrix when the search ends before
+// its time.
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit = std::chrono::milliseconds(300));
 
-// Whether `matrix` has exactly the determinant and the bounds of `bounds`,
-// and `adjugate` (row after row) is its adjugate, all proved in exact
-// integer arithmetic.
-bool ExactlyMeets(const ExerciseMatrix &matrix, const std::vector<long long> &adjugate, const ExerciseBounds &bounds);
+// NewExerciseMatrix() with a test's `hooks`.
+std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
+                                                std::chrono::milliseconds timeLimit, const ExerciseHooks &hooks);

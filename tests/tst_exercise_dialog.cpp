@@ -1,8 +1,8 @@
 // The editor menu's new exercise matrix, through the real window: the item,
 // the dialog's boxes and keys, what Wstaw puts in and what it leaves alone,
-// Undo after it, a draw that finds nothing, and Compute and the exact view
-// of the matrix put in. Runs in a process of its own: nothing may have been
-// read before.
+// Undo after it, a draw that finds nothing, Compute and the exact view of
+// the matrix put in, and the settings that the dialog remembers. Runs in a
+// process of its own: nothing may have been read or drawn before.
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -205,7 +205,13 @@ class TestExerciseDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(OpenActiveForm2()); }
+    void initTestCase()
+    {
+        // Where settings kept on disk would go.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        QVERIFY(OpenActiveForm2());
+    }
     void init()
     {
         QVERIFY(ActivateForm2());
@@ -224,9 +230,11 @@ private slots:
     void computeThenTheExactView_data();
     void computeThenTheExactView();
     void everyInsertDrawsAfresh();
+    void remembersTheLastDraw();
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir config_;
 };
 
 // The menu's last item, after a separator, can be chosen before any matrix
@@ -517,6 +525,45 @@ void TestExerciseDialog::everyInsertDrawsAfresh()
         drawn << Form2->Memo1->toPlainText();
     }
     QVERIFY(drawn[0] != drawn[1]);
+}
+
+// The dialog opens with the determinant and both bounds of the last Wstaw
+// that put a matrix in, and the order field's order; Anuluj and a Wstaw that
+// finds nothing leave them. Nothing of it goes to disk. (The first test saw
+// the defaults before any draw.)
+void TestExerciseDialog::remembersTheLastDraw()
+{
+    const auto boxes = [] {
+        ExerciseBounds shown;
+        if (!WithDialog([&](ExerciseDialog *dialog) { shown = dialog->Bounds(); }))
+            shown.order = -1;
+        return shown;
+    };
+    const auto equal = [](const ExerciseBounds &left, const ExerciseBounds &right) {
+        return left.order == right.order && left.determinant == right.determinant
+               && left.elementBound == right.elementBound && left.adjugateBound == right.adjugateBound;
+    };
+
+    QVERIFY(InsertWith({4, -7, 20, 500}, 3));
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral("4"));
+    Form2->Edit1->setText(QStringLiteral("6"));
+    QVERIFY(equal(boxes(), {6, -7, 20, 500}));
+
+    QVERIFY(WithDialog([&](ExerciseDialog *dialog) {
+        SetBounds(dialog, {5, 3, 4, 40});
+        QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
+    }));
+    QVERIFY(WithDialog([&](ExerciseDialog *dialog) {
+        SetBounds(dialog, {1, 12, 9, 9});
+        QTest::mouseClick(Button(dialog, "insert"), Qt::LeftButton);
+        QVERIFY(Label(dialog, "failure")->isVisible());
+    }));
+    Form2->Edit1->setText(QStringLiteral("x"));
+    QVERIFY(equal(boxes(), {3, -7, 20, 500}));
+
+    QVERIFY(InsertWith({2, 0, 9, 1}, 4));
+    QVERIFY(equal(boxes(), {2, 0, 9, 1}));
+    QCOMPARE(QDir(config_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 QTEST_MAIN(TestExerciseDialog)

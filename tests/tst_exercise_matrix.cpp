@@ -1,16 +1,27 @@
 // The exercise matrix generator: its three guarantees on random settings,
 // proved here with GMP's rationals apart from the generator's own check;
-// ExactlyMeets() refusing what is not proved; the cases that cannot be met
-// and the tight ones; and the seed.
+// ExactlyMeets() refusing what is not proved, and the generator refusing a
+// matrix that its check does not prove; the settings beyond the ranges, the
+// cases that cannot be met and the tight ones, the matrices that need a
+// searched start; its time limit, its density, its preferences and the
+// variety of its draws; and the seed. Every draw reads a clock that
+// advances by the readings, so that no figure here depends on the machine.
 #include <QTest>
 
 #include <gmpxx.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
+#include "exercise/exact_check.h"
 #include "exercise/exercise_matrix.h"
+#include "exercise/gives_away.h"
 
 Q_DECLARE_METATYPE(ExerciseBounds)
 
@@ -139,6 +150,34 @@ bool Meets(const ExerciseMatrix &matrix, const ExerciseBounds &bounds)
     return true;
 }
 
+// Whether `matrix` gives nothing away, by the definitions themselves: no
+// line of 0s, no two rows or two columns whose 2 x 2 minors are all 0, and,
+// when |d| > 1, no line whose elements' greatest common divisor exceeds 1.
+bool GivesNothingAway(const ExerciseMatrix &matrix, int determinant)
+{
+    const int n = matrix.order;
+    for (const bool columns : {false, true}) {
+        const auto at = [&](int line, int k) { return columns ? matrix.at(k, line) : matrix.at(line, k); };
+        for (int line = 0; line < n; ++line) {
+            int divisor = 0;
+            for (int k = 0; k < n; ++k)
+                divisor = std::gcd(divisor, at(line, k));
+            if (divisor == 0 || (std::abs(determinant) > 1 && divisor > 1))
+                return false;
+            for (int other = line + 1; other < n; ++other) {
+                bool proportional = true;
+                for (int k = 0; k < n; ++k) {
+                    for (int l = k + 1; l < n; ++l)
+                        proportional = proportional && at(line, k) * at(other, l) == at(line, l) * at(other, k);
+                }
+                if (proportional)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 ExerciseBounds Bounds(int order, int determinant, int elementBound, int adjugateBound)
 {
     ExerciseBounds bounds;
@@ -154,7 +193,66 @@ ExerciseMatrix Matrix(int order, std::vector<int> elements)
     return ExerciseMatrix{order, std::move(elements)};
 }
 
+QString Describe(const ExerciseBounds &bounds)
+{
+    return QString("order %1, d %2, b %3, c %4")
+        .arg(bounds.order)
+        .arg(bounds.determinant)
+        .arg(bounds.elementBound)
+        .arg(bounds.adjugateBound);
+}
+
+int NonZero(const ExerciseMatrix &matrix)
+{
+    return static_cast<int>(
+        std::count_if(matrix.elements.begin(), matrix.elements.end(), [](int element) { return element != 0; }));
+}
+
+// A clock for the generator that advances by Tick at each reading, so that a
+// draw takes the same steps on any machine, however loaded, and under the
+// sanitizers. 20 us a reading is about what the walk's 256 steps between
+// two readings take at order 50 on the build machine (some 11,000 readings
+// in a real draw of 300 ms): a draw on this clock does about as much as a
+// real one, and the densities checked here hold with the room that the
+// benchmark shows.
+class StepClock {
+public:
+    static constexpr std::chrono::microseconds Tick{20};
+
+    ExerciseHooks Hooks()
+    {
+        return {[this] {
+                    ++readings_;
+                    now_ += Tick;
+                    return now_;
+                },
+                nullptr};
+    }
+    int readings() const { return readings_; }
+    // From the first reading, the call's start, to the last.
+    std::chrono::microseconds used() const
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(now_ - ExerciseTime{}) - Tick;
+    }
+
+private:
+    ExerciseTime now_{};
+    int readings_ = 0;
+};
+
+std::optional<ExerciseMatrix> Draw(const ExerciseBounds &bounds, std::uint64_t seed,
+                                   std::chrono::milliseconds limit = std::chrono::milliseconds(300))
+{
+    StepClock clock;
+    return NewExerciseMatrix(bounds, seed, limit, clock.Hooks());
+}
+
+// How a test spoils the matrix that the generator is about to check.
+enum class Spoil { Nothing, ElementBeyondBound, ElementOneMore, AdjugateElementOneMore };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Spoil)
 
 class TestExerciseMatrix : public QObject {
     Q_OBJECT
@@ -163,8 +261,24 @@ private slots:
     void guaranteesHoldOnRandomSettings();
     void exactlyMeetsRefusesWhatIsNotProved_data();
     void exactlyMeetsRefusesWhatIsNotProved();
+    void refusesWhatItsCheckDoesNotProve_data();
+    void refusesWhatItsCheckDoesNotProve();
+    void settingsBeyondTheRanges_data();
+    void settingsBeyondTheRanges();
     void impossibleAndTightCases_data();
     void impossibleAndTightCases();
+    void findsTheMatricesThatNeedASearchedStart_data();
+    void findsTheMatricesThatNeedASearchedStart();
+    void endsWithinItsTime_data();
+    void endsWithinItsTime();
+    void densityAtOrder50();
+    void restartsEndFullyDense();
+    void whatGivesAway_data();
+    void whatGivesAway();
+    void prefersMatricesThatGiveNothingAway_data();
+    void prefersMatricesThatGiveNothingAway();
+    void drawsDiffer_data();
+    void drawsDiffer();
     void seedChoosesTheMatrix();
 };
 
@@ -189,15 +303,11 @@ void TestExerciseMatrix::guaranteesHoldOnRandomSettings()
         bounds.adjugateBound = std::max(1, spread(1000000));
         if (bounds.determinant == 0)
             bounds.order = std::min(bounds.order, LargestOrderByCofactors);
-        const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, random(), std::chrono::milliseconds(40));
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, random(), std::chrono::milliseconds(40));
         if (!matrix)
             continue;
         ++found;
-        QVERIFY2(Meets(*matrix, bounds), qPrintable(QString("order %1, d %2, b %3, c %4")
-                                                        .arg(bounds.order)
-                                                        .arg(bounds.determinant)
-                                                        .arg(bounds.elementBound)
-                                                        .arg(bounds.adjugateBound)));
+        QVERIFY2(Meets(*matrix, bounds), qPrintable(Describe(bounds)));
     }
     QVERIFY2(found >= 20, qPrintable(QString("%1 found").arg(found)));
 }
@@ -215,6 +325,9 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved_data()
     QTest::newRow("wrong determinant") << rotation << rotationAdjugate << Bounds(2, 3, 1, 1) << false;
     QTest::newRow("adjugate of the wrong sign")
         << rotation << std::vector<long long>{-1, 1, -1, -1} << Bounds(2, 2, 1, 1) << false;
+    // Its absolute value does not exist in 64 bits.
+    QTest::newRow("adjugate element LLONG_MIN")
+        << rotation << std::vector<long long>{LLONG_MIN, -1, 1, 1} << Bounds(2, 2, 1, 1) << false;
     // 2I times I is 2I, yet det(2I) = 4.
     QTest::newRow("2I with adj = I, d = 2")
         << Matrix(2, {2, 0, 0, 2}) << std::vector<long long>{1, 0, 0, 1} << Bounds(2, 2, 9, 9) << false;
@@ -241,6 +354,8 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved_data()
     // Rank 1 at order 3: every cofactor is 0.
     const ExerciseMatrix ones = Matrix(3, std::vector<int>(9, 1));
     QTest::newRow("rank 1 of 3, adjugate 0") << ones << std::vector<long long>(9, 0) << Bounds(3, 0, 9, 9) << true;
+    QTest::newRow("rank 1 of 3, c = 0 beyond its range")
+        << ones << std::vector<long long>(9, 0) << Bounds(3, 0, 9, 0) << false;
     QTest::newRow("rank 1 of 3, adjugate not 0")
         << ones << std::vector<long long>{0, 0, 0, 0, 1, 0, 0, 0, 0} << Bounds(3, 0, 9, 9) << false;
     // Rank 2 at order 3: adj = t v w^T.
@@ -266,6 +381,86 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved()
     QCOMPARE(ExactlyMeets(matrix, adjugate, bounds), meets);
 }
 
+void TestExerciseMatrix::refusesWhatItsCheckDoesNotProve_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<bool>("found");
+
+    // Order 3 ends before its time with one check; order 50 runs out of its
+    // time, and checks half-way too.
+    for (const int order : {3, 50}) {
+        const ExerciseBounds bounds = Bounds(order, 1, 9, 9);
+        QTest::addRow("order %d, as drawn", order) << bounds << Spoil::Nothing << true;
+        QTest::addRow("order %d, an element beyond b", order) << bounds << Spoil::ElementBeyondBound << false;
+        QTest::addRow("order %d, an element 1 more", order) << bounds << Spoil::ElementOneMore << false;
+        QTest::addRow("order %d, an adjugate's element 1 more", order)
+            << bounds << Spoil::AdjugateElementOneMore << false;
+    }
+}
+
+// The walk's matrix, spoiled just before its exact check, is refused: the
+// call gives nothing rather than a matrix that its check did not prove.
+void TestExerciseMatrix::refusesWhatItsCheckDoesNotProve()
+{
+    QFETCH(ExerciseBounds, bounds);
+    QFETCH(Spoil, spoil);
+    QFETCH(bool, found);
+
+    StepClock clock;
+    ExerciseHooks hooks = clock.Hooks();
+    int checks = 0;
+    hooks.beforeCheck = [&](ExerciseMatrix &matrix, std::vector<long long> &adjugate) {
+        ++checks;
+        if (spoil == Spoil::ElementBeyondBound)
+            matrix.elements[4] = bounds.elementBound + 1;
+        else if (spoil == Spoil::ElementOneMore)
+            matrix.elements[4] += 1;
+        else if (spoil == Spoil::AdjugateElementOneMore)
+            adjugate[4] += 1;
+    };
+    const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, 3, std::chrono::milliseconds(30), hooks);
+    QVERIFY(checks > 0);
+    QCOMPARE(matrix.has_value(), found);
+    if (matrix)
+        QVERIFY(Meets(*matrix, bounds));
+}
+
+void TestExerciseMatrix::settingsBeyondTheRanges_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+    QTest::addColumn<bool>("found");
+
+    // Each end of each range, and one past it, where a matrix would exist.
+    QTest::newRow("order 0") << Bounds(0, 1, 9, 9) << false;
+    QTest::newRow("order 1") << Bounds(1, 1, 9, 9) << true;
+    QTest::newRow("order 50") << Bounds(50, 1, 9, 9) << true;
+    QTest::newRow("order 51") << Bounds(51, 1, 9, 9) << false;
+    QTest::newRow("d = -1001") << Bounds(5, -1001, 9, 1'000'000) << false;
+    QTest::newRow("d = -1000") << Bounds(5, -1000, 9, 1'000'000) << true;
+    QTest::newRow("d = 1000") << Bounds(5, 1000, 9, 1'000'000) << true;
+    QTest::newRow("d = 1001") << Bounds(5, 1001, 9, 1'000'000) << false;
+    QTest::newRow("b = 0") << Bounds(3, 0, 0, 9) << false;
+    QTest::newRow("b = 1") << Bounds(3, 1, 1, 9) << true;
+    QTest::newRow("b = 1000") << Bounds(3, 1, 1000, 9) << true;
+    QTest::newRow("b = 1001") << Bounds(3, 1, 1001, 9) << false;
+    QTest::newRow("c = 0") << Bounds(3, 0, 9, 0) << false;
+    QTest::newRow("c = 1") << Bounds(3, 1, 9, 1) << true;
+    QTest::newRow("c = 1,000,000") << Bounds(3, 1, 9, 1'000'000) << true;
+    QTest::newRow("c = 1,000,001") << Bounds(3, 1, 9, 1'000'001) << false;
+}
+
+void TestExerciseMatrix::settingsBeyondTheRanges()
+{
+    QFETCH(ExerciseBounds, bounds);
+    QFETCH(bool, found);
+
+    const std::optional<ExerciseMatrix> matrix = Draw(bounds, 1);
+    QCOMPARE(matrix.has_value(), found);
+    if (matrix)
+        QVERIFY(Meets(*matrix, bounds));
+}
+
 void TestExerciseMatrix::impossibleAndTightCases_data()
 {
     QTest::addColumn<ExerciseBounds>("bounds");
@@ -278,6 +473,8 @@ void TestExerciseMatrix::impossibleAndTightCases_data()
     QTest::newRow("order 2, d = 2, b = c = 1") << Bounds(2, 2, 1, 1) << true;
     // Every element of A adj A = d I is a sum of two products within 1.
     QTest::newRow("order 2, d = 3, b = c = 1") << Bounds(2, 3, 1, 1) << false;
+    // Beyond Hadamard's bound for the adjugate: 4^(n - 1) > n^(n/2) c^n.
+    QTest::newRow("order 3, d = 4, b = 1, c = 1") << Bounds(3, 4, 1, 1) << false;
     for (int order = 2; order <= 10; ++order) {
         QTest::addRow("order %d, d = 0", order) << Bounds(order, 0, 9, 9) << true;
         QTest::addRow("order %d, d = -12, b = c = 9", order) << Bounds(order, -12, 9, 9) << true;
@@ -289,7 +486,7 @@ void TestExerciseMatrix::impossibleAndTightCases()
     QFETCH(ExerciseBounds, bounds);
     QFETCH(bool, found);
 
-    const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, 7);
+    const std::optional<ExerciseMatrix> matrix = Draw(bounds, 7);
     QCOMPARE(matrix.has_value(), found);
     if (!matrix)
         return;
@@ -298,13 +495,195 @@ void TestExerciseMatrix::impossibleAndTightCases()
         QCOMPARE(matrix->elements, std::vector<int>{bounds.determinant});
 }
 
+void TestExerciseMatrix::findsTheMatricesThatNeedASearchedStart_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+
+    // Neither diag(d, 1, ..., 1), nor d spread over the diagonal, nor a
+    // 2 x 2 block lies within b; each has a matrix, such as the one named.
+    QTest::newRow("(1, 1, 0; -1, 1, 1; 0, -1, 1)") << Bounds(3, 3, 1, 9);
+    QTest::newRow("(1, 1, 1; 1, -1, 1; 1, 1, -1)") << Bounds(3, 4, 1, 9);
+    QTest::newRow("Hadamard's of order 4") << Bounds(4, 16, 1, 100);
+    QTest::newRow("(-7, 6, -2; 7, 8, -7; -2, -1, -9)") << Bounds(3, 997, 9, 1'000'000);
+    // The searched block padded with the identity.
+    QTest::newRow("order 50, d = 997, b = 9") << Bounds(50, 997, 9, 1'000'000);
+    QTest::newRow("order 10, d = -1000, b = 1") << Bounds(10, -1000, 1, 1'000'000);
+}
+
+void TestExerciseMatrix::findsTheMatricesThatNeedASearchedStart()
+{
+    QFETCH(ExerciseBounds, bounds);
+
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY2(matrix, qPrintable(QString("seed %1").arg(seed)));
+        QVERIFY(Meets(*matrix, bounds));
+    }
+}
+
+void TestExerciseMatrix::endsWithinItsTime_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("takes"); // "its time", "little" or "nothing"
+
+    QTest::newRow("order 50, never without 0s") << Bounds(50, 1, 9, 9) << true << "its time";
+    QTest::newRow("order 50, d = 0, a cofactor checked too") << Bounds(50, 0, 9, 9) << true << "its time";
+    QTest::newRow("order 3, d = 3, b = 1, which needs a 0") << Bounds(3, 3, 1, 9) << true << "its time";
+    // No matrix of order 4 within 1 has the determinant 11, though
+    // Hadamard's bound, 16, allows it.
+    QTest::newRow("order 4, d = 11, b = 1, none exists") << Bounds(4, 11, 1, 1'000'000) << false << "its time";
+    QTest::newRow("order 3, soon without a 0") << Bounds(3, 1, 9, 9) << true << "little";
+    QTest::newRow("order 2, d = 3, b = c = 1, beyond Hadamard's bound") << Bounds(2, 3, 1, 1) << false << "nothing";
+}
+
+// On a clock that advances only as the call reads it, no reading passes the
+// limit, so the final check ended within it too. A call that cannot finish
+// searches until near its limit, leaving the final check its reserve; one
+// that no matrix can meet reads the clock only to start.
+void TestExerciseMatrix::endsWithinItsTime()
+{
+    QFETCH(ExerciseBounds, bounds);
+    QFETCH(bool, found);
+    QFETCH(QString, takes);
+
+    const std::chrono::milliseconds limit(300);
+    StepClock clock;
+    const std::optional<ExerciseMatrix> matrix = NewExerciseMatrix(bounds, 11, limit, clock.Hooks());
+    QCOMPARE(matrix.has_value(), found);
+    const QString used = QString("%1 us in %2 readings").arg(clock.used().count()).arg(clock.readings());
+    QVERIFY2(clock.used() <= limit, qPrintable(used));
+    if (takes == QLatin1String("its time"))
+        QVERIFY2(clock.used() >= limit * 3 / 4, qPrintable(used));
+    else if (takes == QLatin1String("little"))
+        QVERIFY2(clock.used() < limit / 10, qPrintable(used));
+    else
+        QVERIFY2(clock.readings() == 1, qPrintable(used));
+}
+
+// Where the walk runs out of time before every element is non-zero, it
+// still holds a high density: one operation in 8 only may turn elements
+// to 0.
+void TestExerciseMatrix::densityAtOrder50()
+{
+    const ExerciseBounds bounds = Bounds(50, 1, 9, 9);
+    double share = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY(matrix);
+        share += NonZero(*matrix) / 2500.0;
+    }
+    QVERIFY2(share / 10 >= 0.95, qPrintable(QString::number(share / 10)));
+}
+
+// d = -12 with b = c = 9 at orders 7 to 10: a few walks stay caught among
+// matrices with 0s until they start again.
+void TestExerciseMatrix::restartsEndFullyDense()
+{
+    for (int order = 7; order <= 10; ++order) {
+        const ExerciseBounds bounds = Bounds(order, -12, 9, 9);
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+            QVERIFY(matrix);
+            QVERIFY2(NonZero(*matrix) == order * order, qPrintable(QString("order %1, seed %2").arg(order).arg(seed)));
+        }
+    }
+}
+
+void TestExerciseMatrix::whatGivesAway_data()
+{
+    QTest::addColumn<ExerciseMatrix>("matrix");
+    QTest::addColumn<int>("determinant");
+    QTest::addColumn<bool>("givesAway");
+
+    QTest::newRow("nothing") << Matrix(3, {2, 1, 3, 1, 4, 1, 3, 1, 5}) << 6 << false;
+    QTest::newRow("a row of 0s") << Matrix(3, {2, 1, 3, 0, 0, 0, 3, 1, 5}) << 0 << true;
+    QTest::newRow("a column of 0s") << Matrix(3, {2, 0, 3, 1, 0, 1, 3, 0, 5}) << 0 << true;
+    QTest::newRow("equal rows") << Matrix(3, {2, 1, 3, 1, 4, 1, 2, 1, 3}) << 0 << true;
+    QTest::newRow("opposite columns") << Matrix(3, {2, 1, -2, 1, 4, -1, 3, 1, -3}) << 0 << true;
+    QTest::newRow("a row twice another") << Matrix(3, {1, 2, -1, 2, 4, -2, 3, 1, 5}) << 0 << true;
+    QTest::newRow("rows 2 : 3") << Matrix(3, {2, 4, -2, 3, 6, -3, 3, 1, 5}) << 0 << true;
+    QTest::newRow("6, 6, -6, -6 for d = 6")
+        << Matrix(4, {6, 6, -6, -6, 1, 2, 3, 1, 2, 1, 1, 3, 1, 3, 2, 2}) << 6 << true;
+    QTest::newRow("a column of 3s for d = -12") << Matrix(3, {3, 1, 2, -3, 4, 1, 6, 1, 5}) << -12 << true;
+    // The divisor divides d = 1 or 0 only when it is 1, or always.
+    QTest::newRow("a column of 3s for d = 1") << Matrix(3, {3, 1, 2, -3, 4, 1, 6, 1, 5}) << 1 << false;
+    QTest::newRow("a column of 3s for d = 0") << Matrix(3, {3, 1, 2, -3, 4, 1, 6, 1, 5}) << 0 << false;
+}
+
+// MatrixGivesAway() on hand-made matrices, and the oracle of the tests
+// beside it.
+void TestExerciseMatrix::whatGivesAway()
+{
+    QFETCH(ExerciseMatrix, matrix);
+    QFETCH(int, determinant);
+    QFETCH(bool, givesAway);
+
+    QCOMPARE(MatrixGivesAway(matrix, determinant), givesAway);
+    QCOMPARE(GivesNothingAway(matrix, determinant), !givesAway);
+}
+
+void TestExerciseMatrix::prefersMatricesThatGiveNothingAway_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+
+    for (const int determinant : {0, 6, -12}) {
+        // A singular matrix of order 2 always has proportional rows.
+        for (int order = determinant == 0 ? 3 : 2; order <= 10; ++order)
+            QTest::addRow("order %d, d = %d", order, determinant) << Bounds(order, determinant, 9, 9);
+    }
+}
+
+// With the dialog's bounds the matrix drawn gives nothing away, though the
+// walk starts from diag(6, 1, ..., 1), from [[1, 1], [3, -9]] for d = -12
+// (from diag(-6, 2, 1, ..., 1), every matrix of order 2 that it reaches has
+// only even elements) and from diag(0, 1, ..., 1), with a row of 0s.
+void TestExerciseMatrix::prefersMatricesThatGiveNothingAway()
+{
+    QFETCH(ExerciseBounds, bounds);
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY(matrix);
+        QVERIFY2(GivesNothingAway(*matrix, bounds.determinant), qPrintable(QString("seed %1").arg(seed)));
+    }
+}
+
+void TestExerciseMatrix::drawsDiffer_data()
+{
+    QTest::addColumn<ExerciseBounds>("bounds");
+
+    // The first matrix of order 2 with no 0 is mostly (-1, -1; 1, 1).
+    QTest::newRow("order 2, d = 0") << Bounds(2, 0, 9, 9);
+    QTest::newRow("order 3, d = 1") << Bounds(3, 1, 9, 9);
+}
+
+// Once every element is non-zero the walk goes on a random number of steps:
+// 20 seeds give at least 15 different matrices. At order 2 the first matrix
+// with no 0 repeats, 12 different in these 20 draws.
+void TestExerciseMatrix::drawsDiffer()
+{
+    QFETCH(ExerciseBounds, bounds);
+
+    std::set<std::vector<int>> distinct;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
+        QVERIFY(matrix);
+        distinct.insert(matrix->elements);
+    }
+    QVERIFY2(distinct.size() >= 15, qPrintable(QString("%1 different").arg(distinct.size())));
+}
+
+// The same seed gives the same matrix, another seed another one; at order
+// 50 too, where the walk ends at its time.
 void TestExerciseMatrix::seedChoosesTheMatrix()
 {
-    for (const int order : {3, 5, 8}) {
+    const std::chrono::milliseconds limit(30);
+    for (const int order : {3, 5, 8, 50}) {
         const ExerciseBounds bounds = Bounds(order, 1, 9, 9);
-        const std::optional<ExerciseMatrix> first = NewExerciseMatrix(bounds, 1);
-        const std::optional<ExerciseMatrix> again = NewExerciseMatrix(bounds, 1);
-        const std::optional<ExerciseMatrix> second = NewExerciseMatrix(bounds, 2);
+        const std::optional<ExerciseMatrix> first = Draw(bounds, 1, limit);
+        const std::optional<ExerciseMatrix> again = Draw(bounds, 1, limit);
+        const std::optional<ExerciseMatrix> second = Draw(bounds, 2, limit);
         QVERIFY(first && again && second);
         QCOMPARE(again->elements, first->elements);
         QVERIFY(second->elements != first->elements);
