@@ -23,6 +23,7 @@
 #include "matrix/workspace.h"
 #include "support/accessibility_events.h"
 #include "support/expected_texts.h"
+#include "support/view_parts.h"
 #include "support/window_fixture.h"
 
 using accessibility_events::Told;
@@ -128,6 +129,8 @@ private slots:
     void theSameSentenceTwice();
     void exerciseMatrix_data();
     void exerciseMatrix();
+    void copies_data();
+    void copies();
 
 private:
     QTemporaryDir dir_;
@@ -323,6 +326,53 @@ void TestAnnouncements::exerciseMatrix()
     }
     QVERIFY(OneAnnouncement(Notifications(events), sentence, Form2));
     QCOMPARE(Form2->focusWidget(), Form2->Memo1);
+}
+
+void TestAnnouncements::copies_data()
+{
+    QTest::addColumn<int>("item"); // its letter in the editor's menu
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("the exact view: Kopiuj") << int(Qt::Key_O) << "copy"
+                                            << "Skopiowano.";
+    QTest::newRow("the exact view: Kopiuj jako LaTeX") << int(Qt::Key_O) << "latex"
+                                                       << "Skopiowano jako LaTeX.";
+    QTest::newRow("the steps view: Kopiuj") << int(Qt::Key_E) << "copy"
+                                            << "Skopiowano.";
+    QTest::newRow("the steps view: Kopiuj jako LaTeX") << int(Qt::Key_E) << "latex"
+                                                       << "Skopiowano jako LaTeX.";
+}
+
+// A copy in either view: the sentence, and the focus and the view as they
+// were.
+void TestAnnouncements::copies()
+{
+    QFETCH(int, item);
+    QFETCH(QString, button);
+    QFETCH(QString, sentence);
+
+    Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
+    QCOMPARE(RunCompute(QStringLiteral("2"), QStringLiteral("2,1,\n1,1,")).texts(), QStringList());
+    bool told = false;
+    bool focusStays = false;
+    bool drawnAlike = false;
+    QVERIFY(WithDialog<AnswerView>([item] { PressInMenu(Qt::Key(item)); },
+                                   [](AnswerView *view) { return !view->working() && view->isActiveWindow(); },
+                                   [&](AnswerView *view) {
+                                       QWidget *focus = view->focusWidget();
+                                       const QImage before = view->grab().toImage();
+                                       const ToldEvents events;
+                                       Button(*view, qPrintable(button))->click();
+                                       const QList<Told> shown = Notifications(events);
+                                       told = OneAnnouncement(shown, sentence, Form2);
+                                       focusStays = view->focusWidget() == focus;
+                                       drawnAlike = told && view->grab().toImage() == before
+                                                    && DrawsAsWithout(Form2, shown.first());
+                                   }));
+    QVERIFY(told);
+    QVERIFY(focusStays);
+    QVERIFY(drawnAlike);
 }
 
 QTEST_MAIN(TestAnnouncements)

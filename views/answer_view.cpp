@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "platform/announce.h"
 #include "platform/stand_in_fonts.h"
 
 namespace {
@@ -229,11 +230,13 @@ void AnswerView::ShowFailure(HelperRun::Failure failure)
 void AnswerView::Copy()
 {
     QGuiApplication::clipboard()->setText(run_.text().whole());
+    Announce(this, QStringLiteral("Skopiowano."));
 }
 
 void AnswerView::CopyLatex()
 {
     QGuiApplication::clipboard()->setText(run_.text().latex());
+    Announce(this, QStringLiteral("Skopiowano jako LaTeX."));
 }
 
 // Compiled here rather than in a file of its own, which would cost a whole

@@ -33,7 +33,8 @@ class QStackedWidget;
 // run, a sentence says so instead: for one that cannot start, with a second
 // line naming the files tried. Enter presses the focused button, elsewhere
 // Zamknij. Escape and closing act as Zamknij, or as Anuluj while the helper
-// works: they kill it and close.
+// works: they kill it and close. After Kopiuj a screen reader hears
+// "Skopiowano.", after Kopiuj jako LaTeX "Skopiowano jako LaTeX.".
 class AnswerView : public QDialog {
     Q_OBJECT
 
