@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "platform/announce.h"
@@ -36,13 +36,17 @@ AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, c
 {
     setWindowTitle(title);
     QPushButton *cancel = Button(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
-    pages_ = new QStackedWidget;
+    // The pages stacked in a plain widget: a QStackedWidget is a layered
+    // pane to a screen reader, which says so ("obszar warstwowy") each time
+    // the view opens.
+    auto *pages = new QWidget;
+    pages_ = new QStackedLayout(pages);
     pages_->addWidget(MakeWorkingPage(cancel));
     pages_->addWidget(MakeTextPage(title));
     pages_->addWidget(MakeMessagePage());
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
+    layout->addWidget(pages);
     layout->addLayout(MakeButtons());
     resize(720, 480);
     setTabOrder(view_, verdict_);

@@ -15,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QStackedWidget;
+class QStackedLayout;
 
 // Titled `title`, over `owner`, showing `text`, which must outlive it. The
 // helper starts from the event loop, once the dialog is made, so that
@@ -83,7 +83,7 @@ private:
     const ExactHelperSearch helper_;
     bool starting_ = true;
     QTimer delay_;
-    QStackedWidget *pages_;
+    QStackedLayout *pages_;
     QWidget *working_;
     QProgressBar *progress_;
     QPlainTextEdit *view_;
