@@ -1,8 +1,10 @@
 // What assistive technology is told: each control's name, the error box's
 // caption and text, and the order of the focus and the caret in the fields.
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +24,7 @@ private slots:
     void initTestCase() { QVERIFY(OpenForm2()); }
     void controlNames_data();
     void controlNames();
+    void errorBox_data();
     void errorBox();
     void focusThenCaret_data();
     void focusThenCaret();
@@ -59,22 +62,45 @@ void TestAccessibility::controlNames()
     QCOMPARE(int(accessible->role()), role);
 }
 
+void TestAccessibility::errorBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("one line") << CannotCreateBox << CannotCreateBox;
+    QTest::newRow("two lines, a space between them")
+        << MismatchBox("3")
+        << "Źle podane elementy do macierz !!! Stopień macierzy wynosi '3' więc podaj tyle wierszy i po tyle "
+           "elemetnów w każdym wierszu !!!";
+}
+
+// The box's caption, then its message as one line: a screen reader reads
+// two sentences where the box shows two lines, and the box still shows them.
 void TestAccessibility::errorBox()
 {
-    QString boxName, labelText;
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+
+    QString boxName, labelName, shown;
     QTimer::singleShot(0, [&] {
-        QWidget *box = QApplication::activeModalWidget();
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
         boxName = accessible->text(QAccessible::Name);
         for (int i = 0; i < accessible->childCount(); ++i) {
             if (accessible->child(i)->role() == QAccessible::StaticText)
-                labelText = accessible->child(i)->text(QAccessible::Name);
+                labelName = accessible->child(i)->text(QAccessible::Name);
+        }
+        shown = box->text();
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() != text && !label->text().isEmpty())
+                shown = QStringLiteral("<a label shows: ") + label->text() + '>';
         }
         box->close();
     });
-    ShowErrorBox(CannotCreateBox);
+    ShowErrorBox(text);
     QCOMPARE(boxName, QStringLiteral("BŁĄD !!!"));
-    QCOMPARE(labelText, CannotCreateBox);
+    QCOMPARE(labelName, spoken);
+    QCOMPARE(shown, text);
 }
 
 void TestAccessibility::focusThenCaret_data()
