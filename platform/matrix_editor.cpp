@@ -37,6 +37,26 @@ MatrixEditor::MatrixEditor(QWidget *parent)
     setPlaceholderText(QStringLiteral(
         "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji, nowa macierz "
         "do ćwiczeń."));
+    connect(this, &QPlainTextEdit::textChanged, this, &MatrixEditor::DescribePlaceholder);
+    DescribePlaceholder();
+}
+
+void MatrixEditor::DescribePlaceholder()
+{
+    // A screen reader reads no placeholder, and the text stays empty for it:
+    // while the placeholder shows, the description says it instead.
+    const QString description = document()->isEmpty() ? placeholderText() : QString();
+    // Told to assistive technology only when it changes, not at every key.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void MatrixEditor::focusInEvent(QFocusEvent *event)
+{
+    // Read again: the placeholder may have changed since, and Qt tells no
+    // one. Assistive technology hears of the focus after this handler.
+    DescribePlaceholder();
+    QPlainTextEdit::focusInEvent(event);
 }
 
 void MatrixEditor::insertFromMimeData(const QMimeData *source)

@@ -1,5 +1,6 @@
 // What assistive technology is told: each control's name, the error box's
-// caption and text, and the order of the focus and the caret in the fields.
+// caption and text, the order of the focus and the caret in the fields, and
+// the editor's description.
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,18 @@
 using accessibility_events::Told;
 using accessibility_events::ToldEvents;
 
+namespace {
+
+const QString Placeholder = QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach "
+                                           "zwykłych, kroki eliminacji, nowa macierz do ćwiczeń.");
+
+QString EditorDescription()
+{
+    return QAccessible::queryAccessibleInterface(Form2->Memo1)->text(QAccessible::Description);
+}
+
+} // namespace
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -28,6 +41,10 @@ private slots:
     void errorBox();
     void focusThenCaret_data();
     void focusThenCaret();
+    void editorDescription_data();
+    void editorDescription();
+    void descriptionToldWhenItChanges();
+    void descriptionFollowsThePlaceholder();
 };
 
 void TestAccessibility::controlNames_data()
@@ -168,6 +185,71 @@ void TestAccessibility::focusThenCaret()
         QCOMPARE(last.selectionEnd, int(text.size()));
         QCOMPARE(last.cursor, int(text.size()));
     }
+}
+
+void TestAccessibility::editorDescription_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("empty: where the views are") << "" << Placeholder;
+    QTest::newRow("a row") << "1,2,"
+                           << "";
+    QTest::newRow("a line break alone") << "\n"
+                                        << "";
+    QTest::newRow("a space") << " "
+                             << "";
+}
+
+// While the editor is empty its description is the placeholder that it
+// shows, and nothing otherwise; its text stays the editor's own.
+void TestAccessibility::editorDescription()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+
+    Form2->Memo1->setPlainText(text);
+    QCOMPARE(EditorDescription(), description);
+    QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(Form2->Memo1)->textInterface();
+    QCOMPARE(read->text(0, read->characterCount()), text);
+}
+
+// Typing tells a screen reader of the description only when it changes: at
+// the first character and when the editor is empty again.
+void TestAccessibility::descriptionToldWhenItChanges()
+{
+    QVERIFY(ActivateForm2());
+    MatrixEditor *memo = Form2->Memo1;
+    memo->clear();
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const ToldEvents events;
+    QVERIFY(events.active());
+    QStringList described;
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_Backspace}) {
+        const qsizetype before = events.count(QAccessible::DescriptionChanged, memo);
+        QTest::keyClick(memo, key);
+        if (events.count(QAccessible::DescriptionChanged, memo) != before)
+            described << EditorDescription();
+    }
+    QCOMPARE(described, (QStringList{QString(), Placeholder}));
+}
+
+// The description is read again when the editor takes the focus, so that it
+// follows a placeholder changed since.
+void TestAccessibility::descriptionFollowsThePlaceholder()
+{
+    QVERIFY(ActivateForm2());
+    MatrixEditor *memo = Form2->Memo1;
+    memo->clear();
+    Form2->Edit1->setFocus();
+    const QString placeholder = memo->placeholderText();
+    memo->setPlaceholderText(QStringLiteral("Inny tekst."));
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const QString described = EditorDescription();
+    memo->setPlaceholderText(placeholder);
+    QCOMPARE(described, QStringLiteral("Inny tekst."));
 }
 
 QTEST_MAIN(TestAccessibility)
