@@ -20,7 +20,9 @@
 // keyboard: the Menu key and Shift+F10. While the editor is empty, a
 // placeholder text says where the menu is, and its accessible description,
 // which a screen reader reads with the editor's name, says the same; it is
-// empty otherwise.
+// empty otherwise. The arrows in the menu reach its disabled items too, and
+// a screen reader reads an item of the views with its tooltip while it is
+// disabled.
 class MatrixEditor : public QPlainTextEdit {
     Q_OBJECT
 

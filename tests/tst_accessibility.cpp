@@ -1,15 +1,19 @@
 // What assistive technology is told: each control's name, the error box's
-// caption and text, the order of the focus and the caret in the fields, and
-// the editor's description.
+// caption and text, the order of the focus and the caret in the fields, the
+// editor's description, and the editor menu's items of the views.
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+
 #include "app/form2.h"
+#include "platform/described_menu_item.h"
 #include "platform/error_box.h"
 #include "support/accessibility_events.h"
 #include "support/expected_texts.h"
@@ -45,6 +49,8 @@ private slots:
     void editorDescription();
     void descriptionToldWhenItChanges();
     void descriptionFollowsThePlaceholder();
+    void menuItemAnswersAsQts_data();
+    void menuItemAnswersAsQts();
 };
 
 void TestAccessibility::controlNames_data()
@@ -250,6 +256,76 @@ void TestAccessibility::descriptionFollowsThePlaceholder()
     const QString described = EditorDescription();
     memo->setPlaceholderText(placeholder);
     QCOMPARE(described, QStringLiteral("Inny tekst."));
+}
+
+void TestAccessibility::menuItemAnswersAsQts_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const QString reason = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
+    // clang-format off
+    QTest::newRow("disabled, with its reason") << "Macierz &odwrotna w ułamkach zwykłych…" << false << reason << false
+                                               << QKeySequence();
+    QTest::newRow("enabled") << "Kroki &eliminacji Gaussa-Jordana…" << true << "" << false << QKeySequence();
+    QTest::newRow("enabled, with a tooltip") << "&Nowa" << true << reason << false << QKeySequence();
+    QTest::newRow("checkable, a shortcut") << "&Tak" << true << "" << true << QKeySequence(QStringLiteral("Ctrl+T"));
+    QTest::newRow("&& in the caption") << "A && &B" << false << reason << false << QKeySequence();
+    // clang-format on
+}
+
+// A described item reads as Qt reads the same item, in the same menu: its
+// name, letter, role, state, place and size and its action; but while it is
+// disabled its description is its tooltip, where Qt's item has none.
+void TestAccessibility::menuItemAnswersAsQts()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(QString, tip);
+    QFETCH(bool, checkable);
+    QFETCH(QKeySequence, shortcut);
+
+    QMenu menu;
+    auto *ours = new DescribedMenuItem(caption, &menu);
+    auto *qts = new QAction(caption, &menu);
+    for (QAction *item : {static_cast<QAction *>(ours), qts}) {
+        item->setEnabled(enabled);
+        item->setToolTip(tip);
+        item->setCheckable(checkable);
+        item->setChecked(checkable);
+        item->setShortcut(shortcut);
+        menu.addAction(item);
+    }
+    menu.popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    if (enabled) // a plain menu makes no disabled item the active one
+        menu.setActiveAction(ours);
+
+    QAccessibleInterface *menuAccessible = QAccessible::queryAccessibleInterface(&menu);
+    QAccessibleInterface *a = menuAccessible->child(0);
+    QAccessibleInterface *b = menuAccessible->child(1);
+    QCOMPARE(a->object(), ours);
+    QCOMPARE(b->object(), qts);
+    QCOMPARE(a->text(QAccessible::Description), enabled ? QString() : tip);
+    QCOMPARE(b->text(QAccessible::Description), QString());
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Help, QAccessible::Accelerator})
+        QCOMPARE(a->text(t), b->text(t));
+    QCOMPARE(int(a->role()), int(b->role()));
+    QAccessible::State state = a->state();
+    QCOMPARE(bool(state.focused), enabled); // the active one
+    state.focused = false;
+    const QAccessible::State qtsState = b->state();
+    QCOMPARE(std::memcmp(&state, &qtsState, sizeof state), 0);
+    QCOMPARE(a->rect().size(), b->rect().size());
+    QCOMPARE(a->rect().topLeft(), menu.mapToGlobal(menu.actionGeometry(ours).topLeft()));
+    QCOMPARE(a->parent()->object(), &menu);
+    QCOMPARE(menuAccessible->indexOfChild(a), 0);
+    QCOMPARE(a->childCount(), b->childCount());
+    QCOMPARE(a->window(), b->window());
+    QCOMPARE(a->actionInterface()->actionNames(), b->actionInterface()->actionNames());
 }
 
 QTEST_MAIN(TestAccessibility)
