@@ -5,9 +5,11 @@
 #include "app/save_result.h"
 #include "app/show_result.h"
 #include "matrix/workspace.h"
+#include "platform/announce.h"
 #include "platform/error_box.h"
 #include "platform/memo_lines.h"
 #include "text/order_text.h"
+#include "text/path_parts.h"
 
 namespace {
 
@@ -16,6 +18,24 @@ namespace {
 struct BackToIdle {
     ~BackToIdle() { MatrixOrder = 0; }
 };
+
+// What a screen reader hears once SaveResult has run: the report or the
+// singular line, and the name of the file written, when it wrote one.
+// Otherwise an error box has said what went wrong, and nothing is added.
+void AnnounceSaved(QWidget *window, bool reported)
+{
+    const QString &path = SavedResultFile();
+    if (path.isEmpty())
+        return;
+    const QString name = path.mid(ExtractFileDir(path).size());
+    if (reported) {
+        Announce(window, QStringLiteral("Obliczono macierz odwrotną stopnia ") + QString::number(MatrixOrder)
+                             + QStringLiteral(" i zapisano ją w pliku ") + name
+                             + QStringLiteral(". Raport jest w polu Macierz."));
+    } else {
+        Announce(window, QStringLiteral("Macierz osobliwa !!! Zapisano to w pliku ") + name + QLatin1Char('.'));
+    }
+}
 
 } // namespace
 
@@ -28,7 +48,8 @@ void TForm2::Button1Click(QObject *)
     const MemoFreshHistory fresh(Memo1);
 
     // 1. Order.
-    if (const auto order = OrderTextToInt(Edit1->text()))
+    const auto order = OrderTextToInt(Edit1->text());
+    if (order)
         MatrixOrder = *order;
     else
         ShowErrorBox(QStringLiteral("Źle podany stopień macierzy !!!"));
@@ -51,11 +72,18 @@ void TForm2::Button1Click(QObject *)
             if (DataValid)
                 RecordReadMatrix();
             // 6. The result file, then the report, while the data hold.
+            const bool saving = DataValid;
             if (DataValid)
                 SaveResult();
             if (DataValid)
                 ShowResult();
+            if (saving)
+                AnnounceSaved(this, DataValid);
         }
+    } else if (order) {
+        // Silent on screen; a screen reader is told why nothing happened.
+        Announce(this, QStringLiteral("Stopień macierzy wynosi ") + Edit1->text()
+                           + QStringLiteral(", więc nic nie obliczono."));
     }
 
     // 7. Back to idle: `idle` sets the order to 0.

@@ -11,6 +11,7 @@
 
 #include "app/guarded_handler.h"
 #include "matrix/max_order.h"
+#include "platform/announce.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ void ExerciseDialog::Insert()
     if (!matrix_) {
         failure_->setText(QStringLiteral("Nie udało się znaleźć takiej macierzy; zwiększ ograniczenia."));
         failure_->show();
+        // The focus stays on Wstaw, away from the line.
+        Announce(this, failure_->text());
         return;
     }
     LastDrawn() = bounds;

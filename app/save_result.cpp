@@ -17,6 +17,8 @@ namespace {
 
 const QString Singular = QStringLiteral("Macierz osobliwa !!!");
 
+QString Saved;
+
 void Refuse(const QString &message)
 {
     ShowErrorBox(message);
@@ -27,6 +29,7 @@ void Refuse(const QString &message)
 
 void SaveResult()
 {
+    Saved.clear();
     const QString path = Form2->Edit2->text();
 
     // 1. Empty path. A path of blanks goes on, to fail on its directory.
@@ -80,6 +83,7 @@ void SaveResult()
         }
         // 8. Close.
         file.Close();
+        Saved = name;
     } catch (const std::exception &) {
         // 9. The file is closed by now; an inverse already computed is still
         // shown.
@@ -87,4 +91,9 @@ void SaveResult()
         if (!inverted)
             DataValid = false;
     }
+}
+
+const QString &SavedResultFile()
+{
+    return Saved;
 }

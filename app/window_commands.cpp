@@ -4,6 +4,7 @@
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
 #include "matrix/max_order.h"
+#include "platform/announce.h"
 #include "platform/app_dir.h"
 #include "platform/memo_lines.h"
 #include "text/order_text.h"
@@ -62,6 +63,7 @@ void TForm2::BitBtn3Click(QObject *)
     MemoClear(Memo1);
     Edit1->ReplaceText(QString());
     Edit2->ReplaceText(DefaultResultPath());
+    Announce(this, QStringLiteral("Wyczyszczono macierz i stopień, a ścieżkę ustawiono na domyślną."));
 }
 
 void TForm2::BitBtn4Click(QObject *)
@@ -72,6 +74,7 @@ void TForm2::BitBtn4Click(QObject *)
                          QStringLiteral("5,6,-8,7,")});
     Edit1->ReplaceText(QStringLiteral("4"));
     Edit2->ReplaceText(ExampleResultPath());
+    Announce(this, QStringLiteral("Wstawiono przykład 2: macierz stopnia 4."));
 }
 
 void TForm2::Memo1ExactView(QObject *)
@@ -95,4 +98,6 @@ void TForm2::Memo1ExerciseMatrix(QObject *)
     const MemoFreshHistory fresh(Memo1);
     MemoSetLines(Memo1, ExerciseRows(matrix));
     Edit1->ReplaceText(QString::number(matrix.order));
+    Announce(this, QStringLiteral("Wstawiono macierz do ćwiczeń stopnia ") + QString::number(matrix.order)
+                       + QLatin1Char('.'));
 }

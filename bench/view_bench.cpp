@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,11 +47,12 @@ public:
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
         view->setFont(EditorFont());
         view->setPlainText(text);
-        auto *pages = new QStackedWidget;
-        pages->addWidget(working);
-        pages->addWidget(view);
-        pages->addWidget(new QLabel);
-        pages->setCurrentWidget(view);
+        auto *pages = new QWidget;
+        auto *stack = new QStackedLayout(pages);
+        stack->addWidget(working);
+        stack->addWidget(view);
+        stack->addWidget(new QLabel);
+        stack->setCurrentWidget(view);
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
         buttons->addWidget(new QPushButton(QStringLiteral("&Kopiuj")));

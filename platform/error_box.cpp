@@ -27,6 +27,14 @@ public:
         : QMessageBox(QMessageBox::Critical, QStringLiteral("BŁĄD !!!"), text, QMessageBox::Ok, owner)
     {
         new QShortcut(QKeySequence::Copy, this, this, &ErrorBox::Copy, Qt::WidgetWithChildrenShortcut);
+        // A screen reader runs the lines of a message together, the "!!!"
+        // ending one into the first word of the next: it is given them with
+        // a space between. The label that shows the message is found by its
+        // text; what it shows stays as it is.
+        for (QLabel *label : findChildren<QLabel *>()) {
+            if (label->text() == text)
+                label->setAccessibleName(SpokenText(text));
+        }
     }
 
 private:
@@ -39,6 +47,16 @@ private:
         const auto *label = qobject_cast<const QLabel *>(focusWidget());
         QApplication::clipboard()->setText(label && label->hasSelectedText() ? label->selectedText()
                                                                              : CopiedText(text()));
+    }
+
+    // The message as a screen reader speaks it: each line break (a lone CR,
+    // which breaks the line in the box, LF or CR LF) a space.
+    static QString SpokenText(QString text)
+    {
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
     }
 
     // The message as a text to paste elsewhere: its lone CRs, which break

@@ -1,13 +1,16 @@
 #include "platform/matrix_editor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QProxyStyle>
 
 #include <memory>
 
+#include "platform/described_menu_item.h"
 #include "text/pasted_characters.h"
 
 namespace {
@@ -20,12 +23,32 @@ const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok p
 // why not.
 QAction *AddReadMatrixItem(QMenu *menu, const QString &caption, bool matrixRead)
 {
-    QAction *item = menu->addAction(caption);
+    auto *item = new DescribedMenuItem(caption, menu);
     item->setEnabled(matrixRead);
     if (!matrixRead)
         item->setToolTip(NoMatrixReadTip);
+    menu->addAction(item);
     return item;
 }
+
+// The application's style, but for one hint: the arrows in a menu stop at
+// disabled items too, so that a screen reader reaches them and says why
+// they cannot be chosen. The mouse then highlights them too.
+class MenuStyle : public QProxyStyle {
+public:
+    MenuStyle()
+        : QProxyStyle(QApplication::style()->name())
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -37,6 +60,26 @@ MatrixEditor::MatrixEditor(QWidget *parent)
     setPlaceholderText(QStringLiteral(
         "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji, nowa macierz "
         "do ćwiczeń."));
+    connect(this, &QPlainTextEdit::textChanged, this, &MatrixEditor::DescribePlaceholder);
+    DescribePlaceholder();
+}
+
+void MatrixEditor::DescribePlaceholder()
+{
+    // A screen reader reads no placeholder, and the text stays empty for it:
+    // while the placeholder shows, the description says it instead.
+    const QString description = document()->isEmpty() ? placeholderText() : QString();
+    // Told to assistive technology only when it changes, not at every key.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void MatrixEditor::focusInEvent(QFocusEvent *event)
+{
+    // Read again: the placeholder may have changed since, and Qt tells no
+    // one. Assistive technology hears of the focus after this handler.
+    DescribePlaceholder();
+    QPlainTextEdit::focusInEvent(event);
 }
 
 void MatrixEditor::insertFromMimeData(const QMimeData *source)
@@ -99,6 +142,9 @@ QPoint MatrixEditor::CaretMenuPosition() const
 void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    auto *style = new MenuStyle;
+    style->setParent(menu.get());
+    menu->setStyle(style);
     // Qt's own items carry no tooltips; ours say why they cannot be chosen.
     menu->setToolTipsVisible(true);
     menu->addSeparator();

@@ -18,7 +18,11 @@
 // another separator, a new exercise matrix, which can always be chosen. The
 // menu opens at the mouse pointer from the mouse, and at the caret from the
 // keyboard: the Menu key and Shift+F10. While the editor is empty, a
-// placeholder text says where the menu is.
+// placeholder text says where the menu is, and its accessible description,
+// which a screen reader reads with the editor's name, says the same; it is
+// empty otherwise. The arrows in the menu reach its disabled items too, and
+// a screen reader reads an item of the views with its tooltip while it is
+// disabled.
 class MatrixEditor : public QPlainTextEdit {
     Q_OBJECT
 
@@ -42,8 +46,12 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // The accessible description: the placeholder while the editor is
+    // empty, else nothing.
+    void DescribePlaceholder();
     // Where a menu opened from the keyboard goes: just below the caret.
     QPoint CaretMenuPosition() const;
     void ShowContextMenu(const QPoint &globalPosition);

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "platform/single_line_edit_accessible.h"
 #include "text/pasted_characters.h"
 
 namespace {
@@ -46,6 +47,9 @@ void EndUndoStep(QLineEdit *edit)
 SingleLineEdit::SingleLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    // Before assistive technology first asks for the field's interface,
+    // which Qt then keeps for the field's life.
+    InstallSingleLineEditAccessible();
 }
 
 QString SingleLineEdit::Taken(const QString &text) const

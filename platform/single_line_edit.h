@@ -14,7 +14,8 @@
 // QLineEdit puts it; typing is QLineEdit's.
 //
 // Assistive technology hears of the focus before the caret or the selection
-// that the field takes with it.
+// that the field takes with it, and reads its whole text
+// (single_line_edit_accessible.h).
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
     // Whether pasted and dropped minus signs, full-width digits and commas
@@ -38,6 +39,10 @@ public:
     // that holds the text already is left as it is, history included.
     // (setText would clear the history.)
     void ReplaceText(const QString &text);
+
+    // The rectangle around the caret, as QLineEdit draws it: for the
+    // screen reader's character boxes.
+    QRect CaretRect() const { return cursorRect(); }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -1,12 +1,19 @@
 // What assistive technology is told: each control's name, the error box's
-// caption and text, and the order of the focus and the caret in the fields.
+// caption and text, the order of the focus and the caret in the fields, the
+// editor's description, and the editor menu's items of the views.
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+
 #include "app/form2.h"
+#include "platform/described_menu_item.h"
 #include "platform/error_box.h"
 #include "support/accessibility_events.h"
 #include "support/expected_texts.h"
@@ -15,6 +22,18 @@
 using accessibility_events::Told;
 using accessibility_events::ToldEvents;
 
+namespace {
+
+const QString Placeholder = QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach "
+                                           "zwykłych, kroki eliminacji, nowa macierz do ćwiczeń.");
+
+QString EditorDescription()
+{
+    return QAccessible::queryAccessibleInterface(Form2->Memo1)->text(QAccessible::Description);
+}
+
+} // namespace
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -22,9 +41,16 @@ private slots:
     void initTestCase() { QVERIFY(OpenForm2()); }
     void controlNames_data();
     void controlNames();
+    void errorBox_data();
     void errorBox();
     void focusThenCaret_data();
     void focusThenCaret();
+    void editorDescription_data();
+    void editorDescription();
+    void descriptionToldWhenItChanges();
+    void descriptionFollowsThePlaceholder();
+    void menuItemAnswersAsQts_data();
+    void menuItemAnswersAsQts();
 };
 
 void TestAccessibility::controlNames_data()
@@ -59,22 +85,45 @@ void TestAccessibility::controlNames()
     QCOMPARE(int(accessible->role()), role);
 }
 
+void TestAccessibility::errorBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("one line") << CannotCreateBox << CannotCreateBox;
+    QTest::newRow("two lines, a space between them")
+        << MismatchBox("3")
+        << "Źle podane elementy do macierz !!! Stopień macierzy wynosi '3' więc podaj tyle wierszy i po tyle "
+           "elemetnów w każdym wierszu !!!";
+}
+
+// The box's caption, then its message as one line: a screen reader reads
+// two sentences where the box shows two lines, and the box still shows them.
 void TestAccessibility::errorBox()
 {
-    QString boxName, labelText;
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+
+    QString boxName, labelName, shown;
     QTimer::singleShot(0, [&] {
-        QWidget *box = QApplication::activeModalWidget();
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
         boxName = accessible->text(QAccessible::Name);
         for (int i = 0; i < accessible->childCount(); ++i) {
             if (accessible->child(i)->role() == QAccessible::StaticText)
-                labelText = accessible->child(i)->text(QAccessible::Name);
+                labelName = accessible->child(i)->text(QAccessible::Name);
+        }
+        shown = box->text();
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() != text && !label->text().isEmpty())
+                shown = QStringLiteral("<a label shows: ") + label->text() + '>';
         }
         box->close();
     });
-    ShowErrorBox(CannotCreateBox);
+    ShowErrorBox(text);
     QCOMPARE(boxName, QStringLiteral("BŁĄD !!!"));
-    QCOMPARE(labelText, CannotCreateBox);
+    QCOMPARE(labelName, spoken);
+    QCOMPARE(shown, text);
 }
 
 void TestAccessibility::focusThenCaret_data()
@@ -142,6 +191,141 @@ void TestAccessibility::focusThenCaret()
         QCOMPARE(last.selectionEnd, int(text.size()));
         QCOMPARE(last.cursor, int(text.size()));
     }
+}
+
+void TestAccessibility::editorDescription_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("empty: where the views are") << "" << Placeholder;
+    QTest::newRow("a row") << "1,2,"
+                           << "";
+    QTest::newRow("a line break alone") << "\n"
+                                        << "";
+    QTest::newRow("a space") << " "
+                             << "";
+}
+
+// While the editor is empty its description is the placeholder that it
+// shows, and nothing otherwise; its text stays the editor's own.
+void TestAccessibility::editorDescription()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+
+    Form2->Memo1->setPlainText(text);
+    QCOMPARE(EditorDescription(), description);
+    QAccessibleTextInterface *read = QAccessible::queryAccessibleInterface(Form2->Memo1)->textInterface();
+    QCOMPARE(read->text(0, read->characterCount()), text);
+}
+
+// Typing tells a screen reader of the description only when it changes: at
+// the first character and when the editor is empty again.
+void TestAccessibility::descriptionToldWhenItChanges()
+{
+    QVERIFY(ActivateForm2());
+    MatrixEditor *memo = Form2->Memo1;
+    memo->clear();
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const ToldEvents events;
+    QVERIFY(events.active());
+    QStringList described;
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_Backspace}) {
+        const qsizetype before = events.count(QAccessible::DescriptionChanged, memo);
+        QTest::keyClick(memo, key);
+        if (events.count(QAccessible::DescriptionChanged, memo) != before)
+            described << EditorDescription();
+    }
+    QCOMPARE(described, (QStringList{QString(), Placeholder}));
+}
+
+// The description is read again when the editor takes the focus, so that it
+// follows a placeholder changed since.
+void TestAccessibility::descriptionFollowsThePlaceholder()
+{
+    QVERIFY(ActivateForm2());
+    MatrixEditor *memo = Form2->Memo1;
+    memo->clear();
+    Form2->Edit1->setFocus();
+    const QString placeholder = memo->placeholderText();
+    memo->setPlaceholderText(QStringLiteral("Inny tekst."));
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const QString described = EditorDescription();
+    memo->setPlaceholderText(placeholder);
+    QCOMPARE(described, QStringLiteral("Inny tekst."));
+}
+
+void TestAccessibility::menuItemAnswersAsQts_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const QString reason = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
+    // clang-format off
+    QTest::newRow("disabled, with its reason") << "Macierz &odwrotna w ułamkach zwykłych…" << false << reason << false
+                                               << QKeySequence();
+    QTest::newRow("enabled") << "Kroki &eliminacji Gaussa-Jordana…" << true << "" << false << QKeySequence();
+    QTest::newRow("enabled, with a tooltip") << "&Nowa" << true << reason << false << QKeySequence();
+    QTest::newRow("checkable, a shortcut") << "&Tak" << true << "" << true << QKeySequence(QStringLiteral("Ctrl+T"));
+    QTest::newRow("&& in the caption") << "A && &B" << false << reason << false << QKeySequence();
+    // clang-format on
+}
+
+// A described item reads as Qt reads the same item, in the same menu: its
+// name, letter, role, state, place and size and its action; but while it is
+// disabled its description is its tooltip, where Qt's item has none.
+void TestAccessibility::menuItemAnswersAsQts()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(QString, tip);
+    QFETCH(bool, checkable);
+    QFETCH(QKeySequence, shortcut);
+
+    QMenu menu;
+    auto *ours = new DescribedMenuItem(caption, &menu);
+    auto *qts = new QAction(caption, &menu);
+    for (QAction *item : {static_cast<QAction *>(ours), qts}) {
+        item->setEnabled(enabled);
+        item->setToolTip(tip);
+        item->setCheckable(checkable);
+        item->setChecked(checkable);
+        item->setShortcut(shortcut);
+        menu.addAction(item);
+    }
+    menu.popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    if (enabled) // a plain menu makes no disabled item the active one
+        menu.setActiveAction(ours);
+
+    QAccessibleInterface *menuAccessible = QAccessible::queryAccessibleInterface(&menu);
+    QAccessibleInterface *a = menuAccessible->child(0);
+    QAccessibleInterface *b = menuAccessible->child(1);
+    QCOMPARE(a->object(), ours);
+    QCOMPARE(b->object(), qts);
+    QCOMPARE(a->text(QAccessible::Description), enabled ? QString() : tip);
+    QCOMPARE(b->text(QAccessible::Description), QString());
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Help, QAccessible::Accelerator})
+        QCOMPARE(a->text(t), b->text(t));
+    QCOMPARE(int(a->role()), int(b->role()));
+    QAccessible::State state = a->state();
+    QCOMPARE(bool(state.focused), enabled); // the active one
+    state.focused = false;
+    const QAccessible::State qtsState = b->state();
+    QCOMPARE(std::memcmp(&state, &qtsState, sizeof state), 0);
+    QCOMPARE(a->rect().size(), b->rect().size());
+    QCOMPARE(a->rect().topLeft(), menu.mapToGlobal(menu.actionGeometry(ours).topLeft()));
+    QCOMPARE(a->parent()->object(), &menu);
+    QCOMPARE(menuAccessible->indexOfChild(a), 0);
+    QCOMPARE(a->childCount(), b->childCount());
+    QCOMPARE(a->window(), b->window());
+    QCOMPARE(a->actionInterface()->actionNames(), b->actionInterface()->actionNames());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -25,6 +25,7 @@
 #include "app/last_read_matrix.h"
 #include "platform/app_dir.h"
 #include "platform/toolkit_translation.h"
+#include "support/accessibility_events.h"
 #include "support/expected_texts.h"
 #include "support/window_fixture.h"
 #include "views/answer_view.h"
@@ -202,6 +203,10 @@ private slots:
 
     void disabledBeforeARead_data();
     void disabledBeforeARead();
+    // Before a read too: the views' items are disabled.
+    void arrowsReachDisabledItems_data();
+    void arrowsReachDisabledItems();
+    void theMenuLooksAsQtDrawsIt();
     void whatTheViewIsGiven_data();
     void whatTheViewIsGiven();
     void choosingItOpensTheView_data();
@@ -256,6 +261,75 @@ void TestExactViewMenu::disabledBeforeARead()
         QCOMPARE(item.shownTip, NoMatrixReadTip);
     }
     QCOMPARE(LastReadMatrix.order, 0);
+}
+
+void TestExactViewMenu::arrowsReachDisabledItems_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("reached"); // each item as it is read, its description after " | "
+
+    const QString tip = QStringLiteral(" | ") + NoMatrixReadTip;
+    QTest::newRow("up from the end") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}
+                                     << QStringList{QStringLiteral("Nowa macierz do ćwiczeń…"),
+                                                    QStringLiteral("Kroki eliminacji Gaussa-Jordana…") + tip,
+                                                    QStringLiteral("Macierz odwrotna w ułamkach zwykłych…") + tip,
+                                                    QStringLiteral("Kroki eliminacji Gaussa-Jordana…") + tip};
+    QTest::newRow("down to Qt's own first item")
+        << QList<int>{Qt::Key_Down} << QStringList{QStringLiteral("Cofnij\tCtrl+Z")};
+    QTest::newRow("a disabled item's letter")
+        << QList<int>{Qt::Key_O} << QStringList{QStringLiteral("Macierz odwrotna w ułamkach zwykłych…") + tip};
+}
+
+// The arrows, and a disabled item's letter, make it the menu's current
+// item, which a screen reader reads with its tooltip as its description;
+// Enter on it chooses nothing, and the menu stays open.
+void TestExactViewMenu::arrowsReachDisabledItems()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, reached);
+
+    MatrixEditor *memo = Form2->Memo1;
+    memo->setFocus();
+    QSignalSpy exact(memo, &MatrixEditor::ExactViewRequested);
+    QSignalSpy steps(memo, &MatrixEditor::StepsViewRequested);
+    const accessibility_events::ToldEvents events;
+    QVERIFY(events.active());
+    bool openAfterEnter = false;
+    OpenMenu([memo] { QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier); },
+             [&](QMenu *menu) {
+                 for (int key : keys)
+                     QTest::keyClick(menu, Qt::Key(key));
+                 if (!menu->activeAction()->isEnabled()) {
+                     QTest::keyClick(menu, Qt::Key_Return);
+                     openAfterEnter = menu->isVisible();
+                 }
+             });
+    QStringList read;
+    for (const accessibility_events::Told &told : events.told()) {
+        if (told.type != QAccessible::Focus || told.role != QAccessible::MenuItem)
+            continue;
+        QVERIFY2(told.description.isEmpty() || told.disabled, qPrintable(told.name));
+        read << told.name + (told.description.isEmpty() ? QString() : QStringLiteral(" | ") + told.description);
+    }
+    QCOMPARE(read, reached);
+    QVERIFY(openAfterEnter);
+    QCOMPARE(exact.count() + steps.count(), 0);
+}
+
+// Until an item is current, the menu looks as Qt's own style draws it.
+void TestExactViewMenu::theMenuLooksAsQtDrawsIt()
+{
+    MatrixEditor *memo = Form2->Memo1;
+    memo->setFocus();
+    QImage ours, qts;
+    OpenMenu([memo] { QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier); },
+             [&](QMenu *menu) {
+                 ours = menu->grab().toImage();
+                 menu->setStyle(QApplication::style());
+                 qts = menu->grab().toImage();
+             });
+    QVERIFY(!ours.isNull());
+    QCOMPARE(ours, qts);
 }
 
 void TestExactViewMenu::whatTheViewIsGiven_data()

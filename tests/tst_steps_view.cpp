@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "platform/stand_in_fonts.h"
+#include "support/accessibility_events.h"
 #include "support/child_processes.h"
 #include "support/view_parts.h"
 #include "views/answer_view.h"
@@ -156,6 +157,7 @@ private slots:
     void helperNotStarted();
     void noHelperNeeded();
     void modalOverOwner();
+    void heardAsTheTitleAndTheText();
 
 private:
     // A stand-in helper beside the test program, where programs may run;
@@ -456,6 +458,48 @@ void TestStepsView::modalOverOwner()
     QCOMPARE(title, Title);
     QCOMPARE(parent, owner);
     QVERIFY(modal);
+}
+
+namespace {
+
+// Whether some object of the accessible tree under `root` has `role`.
+bool TreeHas(QAccessibleInterface *root, QAccessible::Role role)
+{
+    if (root->role() == role)
+        return true;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (TreeHas(root->child(i), role))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// What stands between the dialog and its text, the pages among them, has
+// neither a name nor a role that a screen reader speaks as it reaches the
+// text ("obszar warstwowy" for stacked pages): it hears the title and the
+// text alone.
+void TestStepsView::heardAsTheTitleAndTheText()
+{
+    const accessibility_events::ToldEvents events;
+    QVERIFY(events.active());
+    FixedText text(OrderAbove10);
+    AnswerView view(owner, StepsViewTitle(), text, dir.filePath(QStringLiteral("no-such-helper")));
+    QSignalSpy ready(&view, &AnswerView::ready);
+    view.show();
+    QVERIFY(WaitReady(ready));
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&view);
+    QCOMPARE(int(dialog->role()), int(QAccessible::Dialog));
+    QVERIFY(!TreeHas(dialog, QAccessible::LayeredPane));
+    QAccessibleInterface *between = QAccessible::queryAccessibleInterface(TextView(view))->parent();
+    for (; between && between->object() != &view; between = between->parent()) {
+        QCOMPARE(int(between->role()), int(QAccessible::Client));
+        QCOMPARE(between->text(QAccessible::Name), QString());
+    }
+    QVERIFY(between);
+    for (const accessibility_events::Told &told : events.told())
+        QVERIFY(told.role != QAccessible::LayeredPane);
 }
 
 QTEST_MAIN(TestStepsView)

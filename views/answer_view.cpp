@@ -7,9 +7,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "platform/announce.h"
 #include "platform/stand_in_fonts.h"
 
 namespace {
@@ -35,13 +36,17 @@ AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, c
 {
     setWindowTitle(title);
     QPushButton *cancel = Button(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
-    pages_ = new QStackedWidget;
+    // The pages stacked in a plain widget: a QStackedWidget is a layered
+    // pane to a screen reader, which says so ("obszar warstwowy") each time
+    // the view opens.
+    auto *pages = new QWidget;
+    pages_ = new QStackedLayout(pages);
     pages_->addWidget(MakeWorkingPage(cancel));
     pages_->addWidget(MakeTextPage(title));
     pages_->addWidget(MakeMessagePage());
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
+    layout->addWidget(pages);
     layout->addLayout(MakeButtons());
     resize(720, 480);
     setTabOrder(view_, verdict_);
@@ -229,11 +234,13 @@ void AnswerView::ShowFailure(HelperRun::Failure failure)
 void AnswerView::Copy()
 {
     QGuiApplication::clipboard()->setText(run_.text().whole());
+    Announce(this, QStringLiteral("Skopiowano."));
 }
 
 void AnswerView::CopyLatex()
 {
     QGuiApplication::clipboard()->setText(run_.text().latex());
+    Announce(this, QStringLiteral("Skopiowano jako LaTeX."));
 }
 
 // Compiled here rather than in a file of its own, which would cost a whole

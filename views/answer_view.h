@@ -15,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QStackedWidget;
+class QStackedLayout;
 
 // Titled `title`, over `owner`, showing `text`, which must outlive it. The
 // helper starts from the event loop, once the dialog is made, so that
@@ -33,7 +33,8 @@ class QStackedWidget;
 // run, a sentence says so instead: for one that cannot start, with a second
 // line naming the files tried. Enter presses the focused button, elsewhere
 // Zamknij. Escape and closing act as Zamknij, or as Anuluj while the helper
-// works: they kill it and close.
+// works: they kill it and close. After Kopiuj a screen reader hears
+// "Skopiowano.", after Kopiuj jako LaTeX "Skopiowano jako LaTeX.".
 class AnswerView : public QDialog {
     Q_OBJECT
 
@@ -82,7 +83,7 @@ private:
     const ExactHelperSearch helper_;
     bool starting_ = true;
     QTimer delay_;
-    QStackedWidget *pages_;
+    QStackedLayout *pages_;
     QWidget *working_;
     QProgressBar *progress_;
     QPlainTextEdit *view_;

@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QList>
 #include <QObject>
+#include <QSize>
+#include <QString>
+#include <QWidget>
 
 // Qt tells assistive technology anything only while the platform has turned
 // accessibility on, which the offscreen platform never does. The switch is
@@ -27,12 +30,43 @@ public:
 namespace accessibility_events {
 
 struct Told {
-    QAccessible::Event type;
-    const QObject *object;
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    const QObject *object = nullptr;
     int selectionStart = -1;
     int selectionEnd = -1;
     int cursor = -1;
+    // Of a text inserted or removed: the text, and where.
+    QString text;
+    int at = -1;
+    // Of an object shown or focused (a menu's item too), as it was at that
+    // moment: its role, name, description and whether it was disabled, its
+    // parent's role, and the size of its widget and of the parent widget.
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+    bool disabled = false;
+    QAccessible::Role parentRole = QAccessible::NoRole;
+    QSize size;
+    QSize parentSize;
 };
+
+inline void RecordObject(QAccessibleEvent *event, Told &told)
+{
+    QAccessibleInterface *object = event->accessibleInterface();
+    if (!object)
+        return;
+    told.role = object->role();
+    told.name = object->text(QAccessible::Name);
+    told.description = object->text(QAccessible::Description);
+    told.disabled = object->state().disabled;
+    if (const QAccessibleInterface *parent = object->parent())
+        told.parentRole = parent->role();
+    if (const auto *widget = qobject_cast<const QWidget *>(event->object())) {
+        told.size = widget->size();
+        if (widget->parentWidget())
+            told.parentSize = widget->parentWidget()->size();
+    }
+}
 
 inline QList<Told> &Recorded()
 {
@@ -42,7 +76,9 @@ inline QList<Told> &Recorded()
 
 inline void Record(QAccessibleEvent *event)
 {
-    Told told{event->type(), event->object()};
+    Told told;
+    told.type = event->type();
+    told.object = event->object();
     if (event->type() == QAccessible::TextSelectionChanged) {
         const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
         told.selectionStart = selection->selectionStart();
@@ -50,6 +86,23 @@ inline void Record(QAccessibleEvent *event)
     }
     if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
         told.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    if (event->type() == QAccessible::TextInserted) {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        told.text = inserted->textInserted();
+        told.at = inserted->changePosition();
+    }
+    if (event->type() == QAccessible::TextRemoved) {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        told.text = removed->textRemoved();
+        told.at = removed->changePosition();
+    }
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        told.text = updated->textRemoved() + QLatin1Char('>') + updated->textInserted();
+        told.at = updated->changePosition();
+    }
+    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::Focus)
+        RecordObject(event, told);
     Recorded() << told;
 }
 
