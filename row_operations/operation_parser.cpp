@@ -109,6 +109,10 @@ public:
         return number;
     }
 
+    // Where the reader stands, to go back there.
+    std::size_t position() const { return at_; }
+    void Restore(std::size_t position) { at_ = position; }
+
 private:
     void SkipSpaces()
     {
@@ -131,12 +135,15 @@ private:
 // A coefficient: a number, or "(", an optional sign, a number and ")".
 std::optional<TypedNumber> ReadCoefficient(Reader &reader)
 {
+    const std::size_t begin = reader.position();
     if (!reader.Read({"("}))
         return reader.ReadNumber();
     const std::optional<bool> sign = reader.ReadSign();
     std::optional<TypedNumber> number = reader.ReadNumber();
-    if (!number || !reader.Read({")"}))
+    if (!number || !reader.Read({")"})) {
+        reader.Restore(begin);
         return std::nullopt;
+    }
     number->negative = sign.value_or(false);
     return number;
 }
