@@ -17,6 +17,8 @@ struct RowOperation {
     struct Term {
         int row = 0;
         Rational coefficient; // never 0
+
+        bool operator==(const Term &) const = default;
     };
 
     Kind kind = Kind::Swap;
