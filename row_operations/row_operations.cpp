@@ -31,6 +31,7 @@ std::optional<Refusal> RowOperations::Apply(const RowOperation &operation)
 
     // The new target row apart, so that a refusal leaves the state as it was.
     const int i = operation.target;
+    assert(!operation.targetFactor.isZero());
     std::vector<Rational> row(static_cast<std::size_t>(2 * order_));
     Rational product;
     for (int j = 1; j <= 2 * order_; ++j) {

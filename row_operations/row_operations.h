@@ -65,7 +65,8 @@ public:
         return cells_[static_cast<std::size_t>((row - 1) * 2 * order_ + column - 1)];
     }
 
-    // Does `operation` (its rows within the order, asserted). Refused, and
+    // Does `operation`, in its canonical form (its rows within the order and
+    // a replacement's target factor not 0, asserted). Refused, and
     // nothing changed, once MaxOperations are done, or when a number of the
     // result would have more than MaxDigits digits.
     std::optional<Refusal> Apply(const RowOperation &operation);
