@@ -1,8 +1,9 @@
 // The record of the student's row operations: whole texts written out by
 // hand (the example, the ends, the 2^53 paragraph, order 11), shown and as
-// LaTeX; undo giving the record of the shorter sequence at every step; a
-// view kept by the returned changes equal to the record shown whole, in
-// the short form too; and pdflatex compiling the fragments.
+// LaTeX; the lines done and taken back and the rows changed, for the
+// screen reader; undo giving the record of the shorter sequence at every
+// step; a view kept by the returned changes equal to the record shown
+// whole, in the short form too; and pdflatex compiling the fragments.
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -271,6 +272,7 @@ private slots:
     void writtenOut_data();
     void writtenOut();
     void exampleShown();
+    void changedLines();
     void refusalChangesNothing();
     void hintTexts_data();
     void hintTexts();
@@ -320,6 +322,18 @@ void TestRowOperationsText::exampleShown()
     QVERIFY(DoAll(record, ExampleLines, &view));
     QCOMPARE(view.text(), ExampleShown);
     QCOMPARE(AllShown(record), ExampleShown);
+}
+
+void TestRowOperationsText::changedLines()
+{
+    RowOperationsText record(Request(2, {2, 1, 1, 1}));
+    const std::variant<RowOperationsText::Change, QString> done = record.Do(QStringLiteral("w2 = w2 - 0,5w1"));
+    QCOMPARE(std::get<RowOperationsText::Change>(done).line, QStringLiteral("w2 ← w2 - (1/2) · w1"));
+    QCOMPARE(RowOperations::ChangedRows(record.state().done().back()), std::vector<int>{2});
+    QVERIFY(DoAll(record, {"w2 <-> w1"}));
+    QCOMPARE(RowOperations::ChangedRows(record.state().done().back()), (std::vector<int>{1, 2}));
+    QCOMPARE(record.Undo()->line, QStringLiteral("w1 ↔ w2"));
+    QCOMPARE(record.Undo()->line, QStringLiteral("w2 ← w2 - (1/2) · w1"));
 }
 
 void TestRowOperationsText::refusalChangesNothing()

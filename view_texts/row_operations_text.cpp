@@ -104,21 +104,23 @@ std::variant<RowOperationsText::Change, QString> RowOperationsText::Do(const QSt
     DropEndUnit();
     AppendOperationUnit();
     AppendEndUnit();
-    return Change{FirstDifference(before, ShownForms())};
+    return Change{FirstDifference(before, ShownForms()), OperationLine(state_->done().back())};
 }
 
 std::optional<RowOperationsText::Change> RowOperationsText::Undo()
 {
     Q_ASSERT(state_);
-    if (!state_->Undo())
+    if (!canUndo())
         return std::nullopt;
+    const QString line = OperationLine(state_->done().back());
+    state_->Undo();
     const std::vector<std::pair<int, bool>> before = ShownForms();
     DropEndUnit();
     shownLength_ -= units_.back().shownLength;
     units_.pop_back();
     lastOperationUnit_ = static_cast<int>(state_->done().size());
     AppendEndUnit();
-    return Change{FirstDifference(before, ShownForms())};
+    return Change{FirstDifference(before, ShownForms()), line};
 }
 
 RowOperationsText::HintText RowOperationsText::Hint() const

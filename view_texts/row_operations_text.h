@@ -46,11 +46,15 @@ public:
     // The state beneath the record (not tooLarge()).
     const RowOperations &state() const { return *state_; }
 
-    // The first unit whose shown form a Do or an Undo changed: the view
-    // removes its units from there on and appends shown(firstChanged) …
-    // shown(units() - 1).
+    // What a Do or an Undo changed. firstChanged: the first unit whose shown
+    // form changed; the view removes its units from there on and appends
+    // shown(firstChanged) … shown(units() - 1). line: the canonical line of
+    // the operation done or taken back, for the screen reader (with
+    // SpokenRow of RowOperations::ChangedRows after a Do, "Cofnięto: "
+    // before it after an Undo).
     struct Change {
         int firstChanged = 0;
+        QString line;
     };
 
     // Does the operation typed as `line` and appends its paragraph, the end
