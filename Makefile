@@ -122,7 +122,8 @@ clean:
 # what the runs find (tools/run_fuzzers.sh). The first failing input is saved
 # in $(FUZZ_BUILD)/artifacts/. `make fuzz-short` is the quick pass.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix fuzz_exact_answer
+FUZZ_TARGETS := fuzz_order_text fuzz_element_text fuzz_number_formats fuzz_read_matrix fuzz_exact_answer \
+                fuzz_row_operation
 
 fuzz: deps-fuzz
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++

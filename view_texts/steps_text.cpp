@@ -28,15 +28,6 @@ QString Reciprocal(const QString &number)
     return reciprocal;
 }
 
-// The sentence that ends the text at column k, with no line feed.
-QString SingularSentence(int column)
-{
-    return QStringLiteral(
-               "Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej wyznacznik "
-               "wynosi 0) i nie ma odwrotnej.")
-        .arg(column);
-}
-
 QString RowName(int row)
 {
     return QStringLiteral("w%1").arg(row);
@@ -64,16 +55,6 @@ QString OperationLine(const StepsText::Operation &operation)
     return QString();
 }
 
-// A multiplier or a factor as the text writes it: bare when a positive
-// integer, in parentheses otherwise.
-void AppendLatexFactor(QString &latex, const QString &number)
-{
-    if (StepsText::Multiplier(number) == number)
-        AppendLatexNumber(latex, number);
-    else
-        AppendLatexParenthesized(latex, number);
-}
-
 // An operation in LaTeX, without the $ and $ around it.
 void AppendLatexOperation(QString &latex, const StepsText::Operation &operation)
 {
@@ -91,7 +72,7 @@ void AppendLatexOperation(QString &latex, const StepsText::Operation &operation)
         latex += QLatin1StringView(operation.kind == Kind::Add ? " + " : " - ");
     }
     if (operation.multiplier != u"1") {
-        AppendLatexFactor(latex, operation.multiplier);
+        StepsText::AppendLatexFactor(latex, operation.multiplier);
         latex += QLatin1StringView(" \\cdot ");
     }
     row(operation.kind == Kind::Scale ? operation.row : operation.other);
@@ -220,19 +201,65 @@ void StepsText::Determinant(const ExactNumber &det)
         for (int j = 1; j <= order_; ++j)
             inverse_.elements.push_back(last.at(i, order_ + j));
     }
-    text_ += QStringLiteral("\nPo lewej stronie stoi macierz jednostkowa, więc po prawej jest macierz odwrotna:\n");
+    text_ += QLatin1Char('\n') + InverseSentence() + QLatin1Char('\n');
     AppendMatrix(inverse_);
 
-    QStringList factors;
-    if (swaps_ > 0)
-        factors << QStringLiteral("(-1)^%1").arg(swaps_);
+    QStringList pivots;
     for (const Column &step : columns_)
-        factors << Multiplier(step.pivot);
-    text_ += QLatin1StringView("\nWyznacznik: ");
-    if (factors.size() > 1)
-        text_ += factors.join(QStringLiteral(" · ")) + QLatin1StringView(" = ");
-    text_ += det_;
-    text_ += QLatin1Char('\n');
+        pivots << step.pivot;
+    text_ += QLatin1Char('\n') + DeterminantLine(swaps_, pivots, det_) + QLatin1Char('\n');
+}
+
+QString StepsText::SingularSentence(int column)
+{
+    return QStringLiteral(
+               "Kolumna %1: na przekątnej i pod nią są same zera, więc macierz jest osobliwa (jej wyznacznik "
+               "wynosi 0) i nie ma odwrotnej.")
+        .arg(column);
+}
+
+QString StepsText::InverseSentence()
+{
+    return QStringLiteral("Po lewej stronie stoi macierz jednostkowa, więc po prawej jest macierz odwrotna:");
+}
+
+QString StepsText::DeterminantLine(int swaps, const QStringList &factors, const QString &det)
+{
+    QStringList written;
+    if (swaps > 0)
+        written << QStringLiteral("(-1)^%1").arg(swaps);
+    for (const QString &factor : factors)
+        written << Multiplier(factor);
+    QString line = QStringLiteral("Wyznacznik: ");
+    if (written.size() > 1)
+        line += written.join(QStringLiteral(" · ")) + QLatin1StringView(" = ");
+    return line + det;
+}
+
+void StepsText::AppendLatexFactor(QString &latex, const QString &number)
+{
+    if (Multiplier(number) == number)
+        AppendLatexNumber(latex, number);
+    else
+        AppendLatexParenthesized(latex, number);
+}
+
+void StepsText::AppendLatexInverseDisplay(QString &latex, const ElementMatrix &inverse, int swaps,
+                                          const QStringList &factors, const QString &det)
+{
+    QString after = QStringLiteral(", \\qquad \\det A = ");
+    if ((swaps > 0 ? 1 : 0) + factors.size() > 1) {
+        if (swaps > 0)
+            after += QStringLiteral("\\left(-1\\right)^{%1}").arg(swaps);
+        for (qsizetype c = 0; c < factors.size(); ++c) {
+            if (c > 0 || swaps > 0)
+                after += QLatin1StringView(" \\cdot ");
+            AppendLatexFactor(after, factors[c]);
+        }
+        after += QLatin1StringView(" = ");
+    }
+    AppendLatexNumber(after, det);
+    AppendLatexDisplay(latex, u"A^{-1} = ", inverse, after);
 }
 
 void StepsText::End()
@@ -308,19 +335,10 @@ void StepsText::AppendLatexEnd(QString &latex) const
 {
     // The inverse and the determinant, the product of the pivots and of
     // (-1) for each swap.
-    QString det = QStringLiteral(", \\qquad \\det A = ");
-    if (order_ > 1 || swaps_ > 0) {
-        if (swaps_ > 0)
-            det += QStringLiteral("\\left(-1\\right)^{%1} \\cdot ").arg(swaps_);
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-            if (c > 0)
-                det += QLatin1StringView(" \\cdot ");
-            AppendLatexFactor(det, columns_[c].pivot);
-        }
-        det += QLatin1StringView(" = ");
-    }
-    AppendLatexNumber(det, det_);
-    AppendLatexDisplay(latex, u"A^{-1} = ", ElementView(inverse_), det);
+    QStringList pivots;
+    for (const Column &step : columns_)
+        pivots << step.pivot;
+    AppendLatexInverseDisplay(latex, ElementView(inverse_), swaps_, pivots, det_);
 }
 
 ElementMatrix StepsText::ElementView(const Matrix &matrix)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -109,6 +110,22 @@ public:
     // How the text writes a multiplier or a factor: bare when a positive
     // integer, in parentheses otherwise.
     static QString Multiplier(const QString &number);
+    // The same in LaTeX: the number bare, or \left(…\right).
+    static void AppendLatexFactor(QString &latex, const QString &number);
+
+    // The sentence that ends the elimination at a column that is 0 on and
+    // below the diagonal, without its line feed.
+    static QString SingularSentence(int column);
+    // The sentence before the inverse, without its line feed.
+    static QString InverseSentence();
+    // "Wyznacznik: F1 · F2 · … = D" without its line feed: "(-1)^swaps"
+    // when swaps > 0, then each of `factors` as Multiplier writes it; with
+    // one factor or none, "Wyznacznik: D".
+    static QString DeterminantLine(int swaps, const QStringList &factors, const QString &det);
+    // The last display: "A^{-1} = " and the inverse, then ", \qquad \det A = "
+    // and the factors as DeterminantLine has them, joined by \cdot.
+    static void AppendLatexInverseDisplay(QString &latex, const ElementMatrix &inverse, int swaps,
+                                          const QStringList &factors, const QString &det);
 
 private:
     void Pivot(int column, int row) override;
