@@ -42,22 +42,6 @@ ViewRequest EighteenDigits()
     return request;
 }
 
-// The largest input: each element a random 53-bit integer times 2^e, e
-// from 0 to 971, of either sign.
-ViewRequest Largest()
-{
-    std::mt19937_64 random(10'971);
-    std::uniform_int_distribution<int> exponent(0, 971);
-    ViewRequest request;
-    request.order = 10;
-    for (int k = 0; k < 100; ++k) {
-        const double sign = random() % 2 ? -1.0 : 1.0;
-        const auto mantissa = static_cast<double>((1ULL << 52) | (random() >> 12));
-        request.entered.push_back(sign * std::ldexp(mantissa, exponent(random)));
-    }
-    return request;
-}
-
 // `count` lines, pairs of wi ← wi + wj and wi ← wi - wj over random i != j.
 QStringList Lines(int count)
 {
@@ -119,7 +103,7 @@ void BM_RowOperations(benchmark::State &state)
 void BM_RowOperationsMemory(benchmark::State &state)
 {
     const bool largest = state.range(0) == 1;
-    const ViewRequest request = largest ? Largest() : EighteenDigits();
+    const ViewRequest request = largest ? LargestOrder10() : EighteenDigits();
     const QStringList lines = Lines(largest ? 100 : 500);
     double grown = 0, recordMb = 0, chars = 0, operations = 0;
     for (auto _ : state) {

@@ -47,23 +47,6 @@ ViewRequest Small()
     return request;
 }
 
-// The largest input: order 10 with elements of mixed magnitudes up to the
-// largest doubles, each a random 53-bit integer times 2^e, e from 0 to 971,
-// of either sign.
-ViewRequest Largest()
-{
-    std::mt19937_64 random(10'971);
-    std::uniform_int_distribution<int> exponent(0, 971);
-    ViewRequest request;
-    request.order = 10;
-    for (int k = 0; k < 100; ++k) {
-        const double sign = random() % 2 ? -1.0 : 1.0;
-        const auto mantissa = static_cast<double>((1ULL << 52) | (random() >> 12));
-        request.entered.push_back(sign * std::ldexp(mantissa, exponent(random)));
-    }
-    return request;
-}
-
 // StepsYardstick on the request's integer matrix, and a round trip to the
 // helper.
 Clock::duration Yardstick(const ViewRequest &request)
@@ -92,7 +75,7 @@ QString Shown(const ViewRequest &request)
 
 void BM_StepsText(benchmark::State &state)
 {
-    const ViewRequest request = state.range(0) ? Largest() : Small();
+    const ViewRequest request = state.range(0) ? LargestOrder10() : Small();
     TextReady<StepsText>(Tiny()); // the helper started once
     Clock::duration ours{}, yardstick{};
     for (auto _ : state) {
@@ -111,7 +94,7 @@ void BM_StepsText(benchmark::State &state)
 
 void BM_StepsView(benchmark::State &state)
 {
-    const ViewRequest request = Largest();
+    const ViewRequest request = LargestOrder10();
     TextReady<StepsText>(Tiny());
     const QString text = Shown(request);
     Clock::duration ours{}, yardstick{}, fixed{};
@@ -149,7 +132,7 @@ void BM_StepsViewSmall(benchmark::State &state)
 
 void BM_StepsViewMemory(benchmark::State &state)
 {
-    const ViewRequest request = Largest();
+    const ViewRequest request = LargestOrder10();
     // What the first dialog of the process costs (its fonts, the style's
     // caches) is paid for by a small input first.
     ViewOnScreen<StepsText>(StepsViewTitle(), Small());

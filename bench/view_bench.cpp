@@ -1,7 +1,9 @@
 #include "bench/view_bench.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -111,6 +113,20 @@ ViewRequest Tiny()
     ViewRequest request;
     request.order = 1;
     request.entered = {7};
+    return request;
+}
+
+ViewRequest LargestOrder10()
+{
+    std::mt19937_64 random(10'971);
+    std::uniform_int_distribution<int> exponent(0, 971);
+    ViewRequest request;
+    request.order = 10;
+    for (int k = 0; k < 100; ++k) {
+        const double sign = random() % 2 ? -1.0 : 1.0;
+        const auto mantissa = static_cast<double>((1ULL << 52) | (random() >> 12));
+        request.entered.push_back(sign * std::ldexp(mantissa, exponent(random)));
+    }
     return request;
 }
 

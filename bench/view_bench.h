@@ -48,6 +48,11 @@ void WaitFor(const Object *object, Signal signal)
 // An order-1 request: the helper's start and little else.
 ViewRequest Tiny();
 
+// The largest input of order 10: elements of mixed magnitudes up to the
+// largest doubles, each a random 53-bit integer times 2^e, e from 0 to 971,
+// of either sign (the same matrix every time).
+ViewRequest LargestOrder10();
+
 // The helper's answer read into `text`, until it has ended or failed.
 void RunToEnd(AnswerText &text);
 
