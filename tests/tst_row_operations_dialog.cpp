@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -186,14 +187,22 @@ void TestRowOperationsDialog::itsParts()
 }
 
 // Each line as the paper has it, Enter after it: the field emptied and
-// still focused, the view at its end and equal to the record drawn afresh,
+// still focused, the view changed only from its last paragraph on, at its
+// end and equal to the record drawn afresh,
 // which Kopiuj copies byte for byte.
 void TestRowOperationsDialog::theExampleTypedLineByLine()
 {
     QString copied, latex;
     QVERIFY(WithDialog([&](RowOperationsDialog *dialog) {
         for (const QString &line : ExampleLines) {
+            // Only the last paragraph may change: the rest stays, unrewritten.
+            const RowOperationsText &text = LastRowOperations();
+            const int kept = int(Record(dialog)->toPlainText().size() - text.shown(text.units() - 1).size());
+            QSignalSpy changed(Record(dialog)->document(), &QTextDocument::contentsChange);
             Enter(dialog, line);
+            QVERIFY(!changed.isEmpty());
+            for (const QList<QVariant> &change : changed)
+                QVERIFY2(change.at(0).toInt() >= kept, qPrintable(line));
             QCOMPARE(Message(dialog)->text(), QString());
             QCOMPARE(Field(dialog)->text(), QString());
             QCOMPARE(QApplication::focusWidget(), Field(dialog));
