@@ -101,6 +101,8 @@ TForm2::TForm2(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(Memo1, &MatrixEditor::ExactViewRequested, this, [this] { RunGuarded([this] { Memo1ExactView(Memo1); }); });
     connect(Memo1, &MatrixEditor::StepsViewRequested, this, [this] { RunGuarded([this] { Memo1StepsView(Memo1); }); });
+    connect(Memo1, &MatrixEditor::RowOperationsRequested, this,
+            [this] { RunGuarded([this] { Memo1RowOperations(Memo1); }); });
     connect(Memo1, &MatrixEditor::ExerciseMatrixRequested, this,
             [this] { RunGuarded([this] { Memo1ExerciseMatrix(Memo1); }); });
 }

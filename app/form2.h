@@ -29,6 +29,9 @@ public:
     // The editor menu's steps view: the elimination of that matrix, column
     // by column, in a dialog of its own.
     void Memo1StepsView(QObject *Sender);
+    // The editor menu's row operations: the student's own operations on
+    // that matrix, kept until a Compute command reads another one.
+    void Memo1RowOperations(QObject *Sender);
     // The editor menu's new exercise matrix: asks for its order, determinant
     // and bounds, and puts the matrix drawn and its order in, each as one
     // undo step, without computing it.

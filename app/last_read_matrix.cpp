@@ -2,10 +2,16 @@
 
 #include "app/form2.h"
 #include "matrix/workspace.h"
+#include "view_texts/row_operations_text.h"
+
+#include <memory>
 
 ViewRequest LastReadMatrix;
 
 namespace {
+
+// Nothing of it is made at start-up.
+std::unique_ptr<RowOperationsText> RowOperationsRecord;
 
 std::vector<double> LeadingBlock(const TMatrix &m)
 {
@@ -21,8 +27,11 @@ std::vector<double> LeadingBlock(const TMatrix &m)
 
 void RecordReadMatrix()
 {
+    std::vector<double> entered = LeadingBlock(EnteredMatrix);
+    if (MatrixOrder != LastReadMatrix.order || entered != LastReadMatrix.entered)
+        RowOperationsRecord.reset();
     LastReadMatrix.order = MatrixOrder;
-    LastReadMatrix.entered = LeadingBlock(EnteredMatrix);
+    LastReadMatrix.entered = std::move(entered);
     LastReadMatrix.inversion = ViewRequest::Inversion::NotRun;
     LastReadMatrix.reported.clear();
     Form2->Memo1->SetExactViewEnabled(true);
@@ -38,4 +47,12 @@ void RecordInversion(bool inverted)
     } else {
         LastReadMatrix.inversion = ViewRequest::Inversion::Singular;
     }
+}
+
+RowOperationsText &LastRowOperations()
+{
+    Q_ASSERT(LastReadMatrix.order > 0);
+    if (!RowOperationsRecord)
+        RowOperationsRecord = std::make_unique<RowOperationsText>(LastReadMatrix);
+    return *RowOperationsRecord;
 }

@@ -4,6 +4,8 @@
 
 #include "view_texts/view_request.h"
 
+class RowOperationsText;
+
 // Order 0 until a Compute command has read a matrix. Typing, Clear, or a
 // command that reads no matrix leave it as it is.
 extern ViewRequest LastReadMatrix;
@@ -12,6 +14,12 @@ extern ViewRequest LastReadMatrix;
 // order and EnteredMatrix, the inversion not run (yet). The editor's exact
 // view item is enabled from then on.
 void RecordReadMatrix();
+
+// The record of the student's row operations on LastReadMatrix (a matrix
+// must have been read), made when it is first asked for, so that reopening
+// the dialog brings back what was done; dropped when a Compute command
+// reads a matrix other than this one.
+RowOperationsText &LastRowOperations();
 
 // For SaveResult, once InvertMatrix has returned: singular, or inverted, with
 // WorkMatrix, which the report then shows. An InvertMatrix that raised, or

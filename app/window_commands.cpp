@@ -1,5 +1,5 @@
 // The window's small commands: show, the two examples, Clear, the two
-// views and the new exercise matrix.
+// views, the row operations and the new exercise matrix.
 #include "app/exercise_dialog.h"
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
@@ -10,6 +10,7 @@
 #include "text/order_text.h"
 #include "view_texts/steps_text.h"
 #include "views/exact_view.h"
+#include "views/row_operations_dialog.h"
 #include "views/steps_view.h"
 
 namespace {
@@ -86,6 +87,11 @@ void TForm2::Memo1StepsView(QObject *)
 {
     StepsText text(LastReadMatrix);
     ShowStepsView(this, text);
+}
+
+void TForm2::Memo1RowOperations(QObject *)
+{
+    ShowRowOperationsDialog(this, LastRowOperations());
 }
 
 void TForm2::Memo1ExerciseMatrix(QObject *)

@@ -1,5 +1,5 @@
-// The student's row operations without their dialog: the engine alone and
-// the record with it, at order 10.
+// The student's row operations: the engine alone, the record with it, and
+// their dialog, at order 10.
 //
 // BM_RowOperations/0 and /1: 500 operations wi ← wi + wj, then wi ← wi - wj,
 // over random i != j, on order 10 with 18-digit elements, which keep the
@@ -13,18 +13,36 @@
 // hints to its inverse and 100 such operations; `record_mb` is the record's
 // own UTF-8 bytes, `unit_chars` a paragraph's mean length, `operations`
 // the operations done.
+// BM_RowOperationsDialog: the same 500 operations in the dialog, each from
+// Wykonaj clicked to the updated view on screen (the posted events, the
+// repaint among them, processed); `first_ms`, `last_ms` and
+// `last_over_first` as above, `fixed_ms` the same paragraphs appended to a
+// plain text view of the same size in the same font in a dialog of its own,
+// and `first_over_fixed`. BM_RowOperationsDialogMemory: the program's
+// growth after the 500 operations in the dialog (`grown_mb`), and after it
+// closed and the record was dropped (`after_mb`).
 //   build/bench/bench_row_operations --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
 #include "bench/view_bench.h"
+#include "platform/stand_in_fonts.h"
 #include "row_operations/operation_parser.h"
 #include "row_operations/row_operations.h"
 #include "view_texts/row_operations_text.h"
+#include "views/row_operations_dialog.h"
 
 namespace {
 
@@ -126,9 +144,112 @@ void BM_RowOperationsMemory(benchmark::State &state)
     state.counters["operations"] = operations;
 }
 
+// Wykonaj on `line` in `dialog`, to the view on screen.
+Clock::duration ExecuteOnScreen(RowOperationsDialog &dialog, const QString &line)
+{
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("operation"));
+    auto *execute = dialog.findChild<QPushButton *>(QStringLiteral("execute"));
+    field->setText(line);
+    const Clock::time_point start = Clock::now();
+    execute->click();
+    QApplication::processEvents();
+    return Clock::now() - start;
+}
+
+// The yardstick: the paragraphs that the 1st operation appends, appended to
+// a plain text view that shows the start, to on screen.
+Clock::duration FixedAppendOnScreen(const ViewRequest &request, const QString &line)
+{
+    RowOperationsText text(request);
+    const QString start = text.shown(0);
+    std::get<RowOperationsText::Change>(text.Do(line));
+    QString appended;
+    for (int unit = 1; unit < text.units(); ++unit)
+        appended += text.shown(unit);
+    QDialog dialog(Owner());
+    auto *view = new QPlainTextEdit;
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(EditorFont());
+    view->setPlainText(start);
+    (new QVBoxLayout(&dialog))->addWidget(view);
+    dialog.resize(720, 480);
+    dialog.show();
+    QApplication::processEvents();
+    const Clock::time_point begin = Clock::now();
+    QTextCursor cursor(view->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(appended);
+    view->setTextCursor(cursor);
+    view->ensureCursorVisible();
+    QApplication::processEvents();
+    return Clock::now() - begin;
+}
+
+void BM_RowOperationsDialog(benchmark::State &state)
+{
+    const ViewRequest request = EighteenDigits();
+    const QStringList lines = Lines(500);
+    double first = 0, last = 0, fixed = 0;
+    for (auto _ : state) {
+        RowOperationsText text(request);
+        RowOperationsDialog dialog(Owner(), text);
+        dialog.show();
+        QApplication::processEvents();
+        Clock::duration total{};
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const Clock::duration elapsed = ExecuteOnScreen(dialog, lines[k]);
+            total += elapsed;
+            if (k == 0)
+                first += Ms(elapsed);
+            if (k + 1 == lines.size())
+                last += Ms(elapsed);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(total).count());
+        dialog.close();
+        fixed += Ms(FixedAppendOnScreen(request, lines[0]));
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = first / n;
+    state.counters["last_ms"] = last / n;
+    state.counters["last_over_first"] = last / first;
+    state.counters["fixed_ms"] = fixed / n;
+    state.counters["first_over_fixed"] = first / fixed;
+}
+
+void BM_RowOperationsDialogMemory(benchmark::State &state)
+{
+    const ViewRequest request = EighteenDigits();
+    const QStringList lines = Lines(500);
+    double grown = 0, after = 0;
+    for (auto _ : state) {
+        const double before = ResidentMB(0);
+        {
+            auto text = std::make_unique<RowOperationsText>(request);
+            RowOperationsDialog dialog(Owner(), *text);
+            dialog.show();
+            QApplication::processEvents();
+            for (const QString &line : lines)
+                ExecuteOnScreen(dialog, line);
+            grown = ResidentMB(0) - before;
+            dialog.close();
+        }
+        QApplication::processEvents();
+        after = ResidentMB(0) - before;
+    }
+    state.counters["grown_mb"] = grown;
+    state.counters["after_mb"] = after;
+}
+
 } // namespace
 
 BENCHMARK(BM_RowOperations)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowOperationsMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_RowOperationsDialog)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowOperationsDialogMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char *argv[])
+{
+    return RunBenchmarks(argc, argv);
+}

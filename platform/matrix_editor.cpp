@@ -58,8 +58,8 @@ MatrixEditor::MatrixEditor(QWidget *parent)
     // Where the menu's items are; Qt shows it only while the editor is
     // empty, and it is no part of the text.
     setPlaceholderText(QStringLiteral(
-        "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji, nowa macierz "
-        "do ćwiczeń."));
+        "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji, działania na "
+        "wierszach, nowa macierz do ćwiczeń."));
     connect(this, &QPlainTextEdit::textChanged, this, &MatrixEditor::DescribePlaceholder);
     DescribePlaceholder();
 }
@@ -155,6 +155,9 @@ void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
     QAction *steps = AddReadMatrixItem(menu.get(), QStringLiteral("Kroki &eliminacji Gaussa-Jordana…"),
                                        exactViewEnabled_);
     connect(steps, &QAction::triggered, this, &MatrixEditor::StepsViewRequested);
+    QAction *rowOperations = AddReadMatrixItem(menu.get(), QStringLiteral("&Działania na wierszach…"),
+                                               exactViewEnabled_);
+    connect(rowOperations, &QAction::triggered, this, &MatrixEditor::RowOperationsRequested);
     // Apart from the views: a new matrix for an exercise needs none read.
     menu->addSeparator();
     QAction *exercise = menu->addAction(QStringLiteral("&Nowa macierz do ćwiczeń…"));

@@ -12,8 +12,9 @@
 // Every Enter starts a real line, Shift+Enter too; Ctrl+Y redoes, as
 // Ctrl+Shift+Z does. The rest of typing is QPlainTextEdit's.
 //
-// Its context menu is Qt's, with two items after a separator: the exact
-// view and the steps view of the matrix last read, whose tooltips say why
+// Its context menu is Qt's, with three items after a separator: the exact
+// view, the steps view and the row operations on the matrix last read,
+// whose tooltips say why
 // they cannot be chosen while no matrix has been read; and last, after
 // another separator, a new exercise matrix, which can always be chosen. The
 // menu opens at the mouse pointer from the mouse, and at the caret from the
@@ -29,8 +30,8 @@ class MatrixEditor : public QPlainTextEdit {
 public:
     explicit MatrixEditor(QWidget *parent = nullptr);
 
-    // Whether the menu's items for the views of the matrix last read, the
-    // exact view and the steps view, can be chosen; not at first.
+    // Whether the menu's items for the matrix last read, the exact view, the
+    // steps view and the row operations, can be chosen; not at first.
     void SetExactViewEnabled(bool enabled) { exactViewEnabled_ = enabled; }
     bool ExactViewEnabled() const { return exactViewEnabled_; }
 
@@ -39,6 +40,8 @@ signals:
     void ExactViewRequested();
     // The steps view item was chosen.
     void StepsViewRequested();
+    // The row operations item was chosen.
+    void RowOperationsRequested();
     // The new exercise matrix item was chosen.
     void ExerciseMatrixRequested();
 

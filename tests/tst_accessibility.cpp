@@ -25,7 +25,8 @@ using accessibility_events::ToldEvents;
 namespace {
 
 const QString Placeholder = QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach "
-                                           "zwykłych, kroki eliminacji, nowa macierz do ćwiczeń.");
+                                           "zwykłych, kroki eliminacji, działania na wierszach, nowa macierz "
+                                           "do ćwiczeń.");
 
 QString EditorDescription()
 {

@@ -129,7 +129,8 @@ void TestEditor::placeholderIsNoText()
 {
     MatrixEditor *memo = Form2->Memo1;
     QCOMPARE(memo->placeholderText(), QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w "
-                                                     "ułamkach zwykłych, kroki eliminacji, nowa macierz do ćwiczeń."));
+                                                     "ułamkach zwykłych, kroki eliminacji, działania na wierszach, "
+                                                     "nowa macierz do ćwiczeń."));
     memo->clear();
     QVERIFY(ShowsPlaceholder());
     QCOMPARE(memo->toPlainText(), QString());

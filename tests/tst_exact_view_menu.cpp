@@ -1,5 +1,5 @@
-// The views' items in the editor's context menu, the exact view's and the
-// steps view's: where the menu opens, where the items stand, when they can
+// The items of the matrix last read in the editor's context menu, the exact
+// view's, the steps view's and the row operations': where the menu opens, where the items stand, when they can
 // be chosen, their letters among Qt's Polish items, which matrix and verdict
 // the exact view is given, and its text from Compute on. Runs in a process
 // of its own: nothing may have been read before.
@@ -35,6 +35,7 @@ namespace {
 
 const QString ExactItem = QStringLiteral("Macierz &odwrotna w ułamkach zwykłych…");
 const QString StepsItem = QStringLiteral("Kroki &eliminacji Gaussa-Jordana…");
+const QString RowOperationsItem = QStringLiteral("&Działania na wierszach…");
 const QString ExerciseItem = QStringLiteral("&Nowa macierz do ćwiczeń…");
 const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
 
@@ -52,6 +53,7 @@ struct SeenMenu {
     bool toolTipsVisible = false;
     SeenItem exact;
     SeenItem steps;
+    SeenItem rowOperations;
 };
 
 SeenItem SeeItem(QMenu *menu, const QString &caption)
@@ -87,6 +89,7 @@ SeenMenu OpenMenu(const std::function<void()> &open, const std::function<void(QM
         seen.toolTipsVisible = menu->toolTipsVisible();
         seen.exact = SeeItem(menu, ExactItem);
         seen.steps = SeeItem(menu, StepsItem);
+        seen.rowOperations = SeeItem(menu, RowOperationsItem);
         if (act)
             act(menu);
         if (menu->isVisible())
@@ -229,7 +232,7 @@ void TestExactViewMenu::disabledBeforeARead_data()
 }
 
 // From the keyboard the menu opens at the caret; after a separator, the
-// exact view and then the steps view stay disabled while no command has read
+// exact view, the steps view and the row operations stay disabled while no command has read
 // a matrix, also after commands that stop before the reader, and their
 // tooltips say why. The new exercise matrix, last after a separator of its
 // own, is the menu's end.
@@ -252,10 +255,11 @@ void TestExactViewMenu::disabledBeforeARead()
     QVERIFY(seen.shown);
     QCOMPARE(seen.place, caret);
     QVERIFY(seen.captions.size() > 5);
-    QCOMPARE(seen.captions.sliced(seen.captions.size() - 5),
-             (QStringList{QStringLiteral("-"), ExactItem, StepsItem, QStringLiteral("-"), ExerciseItem}));
+    QCOMPARE(
+        seen.captions.sliced(seen.captions.size() - 6),
+        (QStringList{QStringLiteral("-"), ExactItem, StepsItem, RowOperationsItem, QStringLiteral("-"), ExerciseItem}));
     QVERIFY(seen.toolTipsVisible);
-    for (const SeenItem &item : {seen.exact, seen.steps}) {
+    for (const SeenItem &item : {seen.exact, seen.steps, seen.rowOperations}) {
         QVERIFY(!item.enabled);
         QCOMPARE(item.toolTip, NoMatrixReadTip);
         QCOMPARE(item.shownTip, NoMatrixReadTip);
@@ -269,8 +273,9 @@ void TestExactViewMenu::arrowsReachDisabledItems_data()
     QTest::addColumn<QStringList>("reached"); // each item as it is read, its description after " | "
 
     const QString tip = QStringLiteral(" | ") + NoMatrixReadTip;
-    QTest::newRow("up from the end") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}
+    QTest::newRow("up from the end") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}
                                      << QStringList{QStringLiteral("Nowa macierz do ćwiczeń…"),
+                                                    QStringLiteral("Działania na wierszach…") + tip,
                                                     QStringLiteral("Kroki eliminacji Gaussa-Jordana…") + tip,
                                                     QStringLiteral("Macierz odwrotna w ułamkach zwykłych…") + tip,
                                                     QStringLiteral("Kroki eliminacji Gaussa-Jordana…") + tip};
@@ -389,6 +394,9 @@ void TestExactViewMenu::whatTheViewIsGiven()
     QVERIFY(seen.steps.enabled);
     QCOMPARE(seen.steps.toolTip, QStringLiteral("Kroki eliminacji Gaussa-Jordana…"));
     QCOMPARE(seen.steps.shownTip, QString());
+    QVERIFY(seen.rowOperations.enabled);
+    QCOMPARE(seen.rowOperations.toolTip, QStringLiteral("Działania na wierszach…"));
+    QCOMPARE(seen.rowOperations.shownTip, QString());
 }
 
 void TestExactViewMenu::choosingItOpensTheView_data()
@@ -398,6 +406,7 @@ void TestExactViewMenu::choosingItOpensTheView_data()
 
     QTest::newRow("the exact view") << ExactItem << QStringLiteral("Macierz odwrotna w ułamkach zwykłych");
     QTest::newRow("the steps view") << StepsItem << QStringLiteral("Kroki eliminacji Gaussa-Jordana");
+    QTest::newRow("the row operations") << RowOperationsItem << QStringLiteral("Działania na wierszach");
 }
 
 // Each item opens its view over the window, modal.
@@ -416,8 +425,8 @@ void TestExactViewMenu::choosingItOpensTheView()
 }
 
 // Each letter of the menu marks one item only, so that pressing it chooses
-// that item at once: "o" the exact view, "e" the steps view, "n" the new
-// exercise matrix.
+// that item at once: "o" the exact view, "e" the steps view, "d" the row
+// operations, "n" the new exercise matrix.
 void TestExactViewMenu::lettersAmongQtsItems()
 {
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
@@ -438,6 +447,7 @@ void TestExactViewMenu::lettersAmongQtsItems()
     }
     QCOMPARE(Mnemonic(ExactItem), QChar(u'o'));
     QCOMPARE(Mnemonic(StepsItem), QChar(u'e'));
+    QCOMPARE(Mnemonic(RowOperationsItem), QChar(u'd'));
     QCOMPARE(Mnemonic(ExerciseItem), QChar(u'n'));
     QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
     QCOMPARE(steps.count(), 1);
