@@ -1,7 +1,5 @@
 #include "views/answer_view.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,19 +8,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "platform/announce.h"
-#include "platform/stand_in_fonts.h"
-
-namespace {
-
-QPushButton *Button(const QString &caption, const QString &name)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    return button;
-}
-
-} // namespace
+#include "views/dialog_parts.h"
 
 AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, const QString &helperPath)
     : AnswerView(owner, title, text, ExactHelperSearch{helperPath, {}})
@@ -35,7 +21,7 @@ AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, c
     , helper_(helper)
 {
     setWindowTitle(title);
-    QPushButton *cancel = Button(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+    QPushButton *cancel = DialogButton(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
     // The pages stacked in a plain widget: a QStackedWidget is a layered
     // pane to a screen reader, which says so ("obszar warstwowy") each time
     // the view opens.
@@ -48,7 +34,7 @@ AnswerView::AnswerView(QWidget *owner, const QString &title, AnswerText &text, c
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(MakeButtons());
-    resize(720, 480);
+    resize(ViewDialogSize);
     setTabOrder(view_, verdict_);
     setTabOrder(verdict_, copy_);
     setTabOrder(copy_, copyLatex_);
@@ -86,18 +72,7 @@ QWidget *AnswerView::MakeWorkingPage(QPushButton *cancel)
 
 QWidget *AnswerView::MakeTextPage(const QString &title)
 {
-    view_ = new QPlainTextEdit;
-    view_->setObjectName(QStringLiteral("text"));
-    view_->setReadOnly(true);
-    // A caret that the keys move, so that a screen reader reads the line
-    // at it.
-    view_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    view_->setTabChangesFocus(true);
-    // A row of the matrix stays one line; the view scrolls sideways.
-    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The matrices' columns line up in it.
-    view_->setFont(EditorFont());
-    view_->setAccessibleName(title);
+    view_ = NewMatrixTextView(title);
 
     // The verdict is one long sentence: it wraps, apart from the rows.
     verdict_ = new QLabel;
@@ -129,11 +104,11 @@ QHBoxLayout *AnswerView::MakeButtons()
 {
     // Enter presses the focused button, as every button of a dialog is an
     // auto-default one; elsewhere it presses the default, Zamknij.
-    copy_ = Button(QStringLiteral("&Kopiuj"), QStringLiteral("copy"));
+    copy_ = DialogButton(QStringLiteral("&Kopiuj"), QStringLiteral("copy"));
     copy_->setEnabled(false);
-    copyLatex_ = Button(QStringLiteral("Kopiuj jako &LaTeX"), QStringLiteral("latex"));
+    copyLatex_ = DialogButton(QStringLiteral("Kopiuj jako &LaTeX"), QStringLiteral("latex"));
     copyLatex_->setEnabled(false);
-    close_ = Button(QStringLiteral("&Zamknij"), QStringLiteral("close"));
+    close_ = DialogButton(QStringLiteral("&Zamknij"), QStringLiteral("close"));
     close_->hide();
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -233,14 +208,12 @@ void AnswerView::ShowFailure(HelperRun::Failure failure)
 
 void AnswerView::Copy()
 {
-    QGuiApplication::clipboard()->setText(run_.text().whole());
-    Announce(this, QStringLiteral("Skopiowano."));
+    CopyWhole(this, run_.text().whole());
 }
 
 void AnswerView::CopyLatex()
 {
-    QGuiApplication::clipboard()->setText(run_.text().latex());
-    Announce(this, QStringLiteral("Skopiowano jako LaTeX."));
+    CopyAsLatex(this, run_.text().latex());
 }
 
 // Compiled here rather than in a file of its own, which would cost a whole

@@ -1,7 +1,5 @@
 #include "views/row_operations_dialog.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,19 +10,8 @@
 
 #include "platform/announce.h"
 #include "platform/single_line_edit.h"
-#include "platform/stand_in_fonts.h"
 #include "view_texts/row_operations_text.h"
-
-namespace {
-
-QPushButton *DialogButton(const QString &caption, const QString &name)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    return button;
-}
-
-} // namespace
+#include "views/dialog_parts.h"
 
 QString RowOperationsTitle()
 {
@@ -36,23 +23,13 @@ RowOperationsDialog::RowOperationsDialog(QWidget *owner, RowOperationsText &text
     , text_(text)
 {
     setWindowTitle(RowOperationsTitle());
-    view_ = new QPlainTextEdit;
-    view_->setObjectName(QStringLiteral("text"));
-    view_->setReadOnly(true);
-    // A caret that the keys move, so that a screen reader reads the line
-    // at it.
-    view_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    view_->setTabChangesFocus(true);
-    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view_->setFont(EditorFont());
-    view_->setAccessibleName(RowOperationsTitle());
+    view_ = NewMatrixTextView(RowOperationsTitle());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(view_);
     layout->addWidget(MakeField());
     layout->addLayout(MakeButtons());
-    // As the steps view opens.
-    resize(720, 480);
+    resize(ViewDialogSize);
 
     unitStarts_.push_back(0);
     ShowUnits(0);
@@ -194,14 +171,12 @@ void RowOperationsDialog::ShowHint()
 
 void RowOperationsDialog::Copy()
 {
-    QGuiApplication::clipboard()->setText(text_.whole());
-    Announce(this, QStringLiteral("Skopiowano."));
+    CopyWhole(this, text_.whole());
 }
 
 void RowOperationsDialog::CopyLatex()
 {
-    QGuiApplication::clipboard()->setText(text_.latex());
-    Announce(this, QStringLiteral("Skopiowano jako LaTeX."));
+    CopyAsLatex(this, text_.latex());
 }
 
 void ShowRowOperationsDialog(QWidget *owner, RowOperationsText &text)
