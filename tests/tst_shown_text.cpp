@@ -101,6 +101,7 @@ void TestShownText::oneMatrix()
     const OneMatrix plain = WithRows(before, rows, after);
     // Not QCOMPARE: a million characters.
     QVERIFY(shown_text::Shown(plain.text, {&plain.rows, 1}) == before + shownRows + after);
+    QCOMPARE(shown_text::ShownLength(plain.text, {&plain.rows, 1}), (before + shownRows + after).size());
 }
 
 // In a long text, each matrix on its own: a long one by its count, a short
@@ -119,6 +120,7 @@ void TestShownText::severalMatrices()
 
     const QString shown = shown_text::Shown(plain, matrices);
     QVERIFY(shown == first + "-1,   0\n 1, -22\n" + between + CountLine(2 * (LongRows + 4)) + last);
+    QCOMPARE(shown_text::ShownLength(plain, matrices), shown.size());
 }
 
 namespace {

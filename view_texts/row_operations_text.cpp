@@ -201,7 +201,7 @@ void RowOperationsText::Append(Unit::Kind kind, const QString &text, shown_text:
     unit.plain = text.toUtf8();
     unit.rows = rows;
     unit.lineEnd = lineEnd;
-    unit.shownLength = rows.begin == rows.end ? text.size() : shown_text::Shown(text, {&rows, 1}).size();
+    unit.shownLength = rows.begin == rows.end ? text.size() : shown_text::ShownLength(text, {&rows, 1});
     shownLength_ += unit.shownLength;
     units_.push_back(std::move(unit));
 }

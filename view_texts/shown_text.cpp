@@ -15,6 +15,26 @@ struct Aligned {
     qsizetype length = 0; // of the aligned rows, line feeds included
 };
 
+// Each of `matrices` read back with what aligning it takes; `length` is the
+// length of `plain` with all of them aligned. The aligned rows' lengths
+// follow from the widths alone: the short form of a long text pads no row
+// that it does not show.
+std::vector<Aligned> Align(QStringView plain, std::span<const Rows> matrices, qsizetype &length)
+{
+    std::vector<Aligned> aligned;
+    aligned.reserve(matrices.size());
+    length = plain.size();
+    for (const Rows &rows : matrices) {
+        Aligned matrix;
+        matrix.elements = ReadPlainRows(plain.sliced(rows.begin, rows.end - rows.begin));
+        matrix.widths = ColumnWidths(matrix.elements);
+        matrix.length = AlignedRowsLength(matrix.widths, matrix.elements.rows(), matrix.elements.left);
+        length += matrix.length - (rows.end - rows.begin);
+        aligned.push_back(std::move(matrix));
+    }
+    return aligned;
+}
+
 } // namespace
 
 QString CountLine(qsizetype characters)
@@ -24,19 +44,8 @@ QString CountLine(qsizetype characters)
 
 QString Shown(QStringView plain, std::span<const Rows> matrices)
 {
-    // The aligned rows' lengths follow from the widths alone: the short form
-    // of a long text pads no row that it does not show.
-    std::vector<Aligned> aligned;
-    aligned.reserve(matrices.size());
-    qsizetype length = plain.size();
-    for (const Rows &rows : matrices) {
-        Aligned matrix;
-        matrix.elements = ReadPlainRows(plain.sliced(rows.begin, rows.end - rows.begin));
-        matrix.widths = ColumnWidths(matrix.elements);
-        matrix.length = AlignedRowsLength(matrix.widths, matrix.elements.rows(), matrix.elements.left);
-        length += matrix.length - (rows.end - rows.begin);
-        aligned.push_back(std::move(matrix));
-    }
+    qsizetype length = 0;
+    const std::vector<Aligned> aligned = Align(plain, matrices, length);
     const bool shortForm = length > LongText;
 
     QString shown;
@@ -53,6 +62,20 @@ QString Shown(QStringView plain, std::span<const Rows> matrices)
     }
     shown += plain.sliced(from);
     return shown;
+}
+
+qsizetype ShownLength(QStringView plain, std::span<const Rows> matrices)
+{
+    qsizetype length = 0;
+    const std::vector<Aligned> aligned = Align(plain, matrices, length);
+    if (length <= LongText)
+        return length;
+    qsizetype shortLength = length;
+    for (const Aligned &matrix : aligned) {
+        if (matrix.length > LongRows)
+            shortLength += CountLine(matrix.length).size() - matrix.length;
+    }
+    return shortLength;
 }
 
 } // namespace shown_text

@@ -37,4 +37,7 @@ QString CountLine(qsizetype characters);
 // CountLine instead. The rest of the text stays as it is.
 QString Shown(QStringView plain, std::span<const Rows> matrices);
 
+// The length of Shown(plain, matrices), worked out without padding a row.
+qsizetype ShownLength(QStringView plain, std::span<const Rows> matrices);
+
 } // namespace shown_text
