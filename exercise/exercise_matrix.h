@@ -34,10 +34,15 @@ struct ExerciseBounds {
 // Whether every setting of `bounds` lies within its range.
 bool WithinExerciseRanges(const ExerciseBounds &bounds);
 
-// A square integer matrix, row after row.
+// A square integer matrix, row after row, and what the generator proved of
+// it.
 struct ExerciseMatrix {
     int order = 0;
     std::vector<int> elements;
+    // The determinant and the adjugate (order*order, row after row), as the
+    // exact check proved them; 0 and empty for a matrix made otherwise.
+    long long determinant = 0;
+    std::vector<long long> adjugate;
 
     int at(int row, int column) const // from 0
     {
