@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/guarded_handler.h"
+#include "app/last_exercise_bounds.h"
 #include "matrix/max_order.h"
 #include "platform/announce.h"
 
@@ -25,14 +26,6 @@ QSpinBox *SpinBox(const QString &name, ExerciseRange range, int value)
     box->setRange(range.minimum, range.maximum);
     box->setValue(value);
     return box;
-}
-
-// The settings of the last Wstaw that drew a matrix in this run; in memory
-// only.
-std::optional<ExerciseBounds> &LastDrawn()
-{
-    static std::optional<ExerciseBounds> last;
-    return last;
 }
 
 // The busy cursor while a draw runs, restored on every way out.
@@ -52,7 +45,7 @@ ExerciseDialog::ExerciseDialog(QWidget *owner, int order)
     setWindowTitle(QStringLiteral("Nowa macierz do ćwiczeń"));
     setModal(true);
 
-    const ExerciseBounds first = LastDrawn().value_or(ExerciseBounds{});
+    const ExerciseBounds first = LastExerciseBounds().value_or(ExerciseBounds{});
     order_ = SpinBox(QStringLiteral("order"), ExerciseOrders, order);
     determinant_ = SpinBox(QStringLiteral("determinant"), ExerciseDeterminants, first.determinant);
     elementBound_ = SpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
@@ -129,7 +122,7 @@ void ExerciseDialog::Insert()
         Announce(this, failure_->text());
         return;
     }
-    LastDrawn() = bounds;
+    LastExerciseBounds() = bounds;
     accept();
 }
 

@@ -26,9 +26,9 @@ class ExerciseDialog : public QDialog {
 
 public:
     // `order` is the order offered first, within ExerciseOrders. The other
-    // boxes offer what the last Wstaw that drew a matrix in this run asked
-    // for, and the generator's defaults before it; nothing of it is kept
-    // on disk.
+    // boxes offer LastExerciseBounds(): what the last Wstaw, or the last
+    // worksheet, that drew its matrices in this run asked for, and the
+    // generator's defaults before it.
     ExerciseDialog(QWidget *owner, int order);
 
     // What the boxes ask for.

@@ -105,6 +105,7 @@ TForm2::TForm2(QWidget *parent)
             [this] { RunGuarded([this] { Memo1RowOperations(Memo1); }); });
     connect(Memo1, &MatrixEditor::ExerciseMatrixRequested, this,
             [this] { RunGuarded([this] { Memo1ExerciseMatrix(Memo1); }); });
+    connect(Memo1, &MatrixEditor::WorksheetRequested, this, [this] { RunGuarded([this] { Memo1Worksheet(Memo1); }); });
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -36,6 +36,9 @@ public:
     // and bounds, and puts the matrix drawn and its order in, each as one
     // undo step, without computing it.
     void Memo1ExerciseMatrix(QObject *Sender);
+    // The editor menu's worksheet: its dialog, which writes the sheet's
+    // files and changes nothing in the window.
+    void Memo1Worksheet(QObject *Sender);
 
 protected:
     bool event(QEvent *event) override;

@@ -1,8 +1,9 @@
 // The window's small commands: show, the two examples, Clear, the two
-// views, the row operations and the new exercise matrix.
+// views, the row operations, the new exercise matrix and the worksheet.
 #include "app/exercise_dialog.h"
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
+#include "app/worksheet_dialog.h"
 #include "matrix/max_order.h"
 #include "platform/announce.h"
 #include "platform/app_dir.h"
@@ -106,4 +107,10 @@ void TForm2::Memo1ExerciseMatrix(QObject *)
     Edit1->ReplaceText(QString::number(matrix.order));
     Announce(this, QStringLiteral("Wstawiono macierz do ćwiczeń stopnia ") + QString::number(matrix.order)
                        + QLatin1Char('.'));
+}
+
+void TForm2::Memo1Worksheet(QObject *)
+{
+    WorksheetDialog dialog(this, Edit1->text(), Edit2->text());
+    dialog.exec();
 }

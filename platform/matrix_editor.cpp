@@ -59,7 +59,7 @@ MatrixEditor::MatrixEditor(QWidget *parent)
     // empty, and it is no part of the text.
     setPlaceholderText(QStringLiteral(
         "Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach zwykłych, kroki eliminacji, działania na "
-        "wierszach, nowa macierz do ćwiczeń."));
+        "wierszach, nowa macierz do ćwiczeń, arkusz ćwiczeń."));
     connect(this, &QPlainTextEdit::textChanged, this, &MatrixEditor::DescribePlaceholder);
     DescribePlaceholder();
 }
@@ -158,10 +158,13 @@ void MatrixEditor::ShowContextMenu(const QPoint &globalPosition)
     QAction *rowOperations = AddReadMatrixItem(menu.get(), QStringLiteral("&Działania na wierszach…"),
                                                exactViewEnabled_);
     connect(rowOperations, &QAction::triggered, this, &MatrixEditor::RowOperationsRequested);
-    // Apart from the views: a new matrix for an exercise needs none read.
+    // Apart from the views: a new matrix for an exercise, and a worksheet,
+    // need none read.
     menu->addSeparator();
     QAction *exercise = menu->addAction(QStringLiteral("&Nowa macierz do ćwiczeń…"));
     connect(exercise, &QAction::triggered, this, &MatrixEditor::ExerciseMatrixRequested);
+    QAction *worksheet = menu->addAction(QStringLiteral("&Arkusz ćwiczeń…"));
+    connect(worksheet, &QAction::triggered, this, &MatrixEditor::WorksheetRequested);
     menu->exec(globalPosition);
 }
 

@@ -44,6 +44,8 @@ signals:
     void RowOperationsRequested();
     // The new exercise matrix item was chosen.
     void ExerciseMatrixRequested();
+    // The worksheet item was chosen.
+    void WorksheetRequested();
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;

@@ -26,7 +26,7 @@ namespace {
 
 const QString Placeholder = QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w ułamkach "
                                            "zwykłych, kroki eliminacji, działania na wierszach, nowa macierz "
-                                           "do ćwiczeń.");
+                                           "do ćwiczeń, arkusz ćwiczeń.");
 
 QString EditorDescription()
 {

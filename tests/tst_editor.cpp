@@ -130,7 +130,7 @@ void TestEditor::placeholderIsNoText()
     MatrixEditor *memo = Form2->Memo1;
     QCOMPARE(memo->placeholderText(), QStringLiteral("Prawy przycisk myszy (lub Shift+F10): macierz odwrotna w "
                                                      "ułamkach zwykłych, kroki eliminacji, działania na wierszach, "
-                                                     "nowa macierz do ćwiczeń."));
+                                                     "nowa macierz do ćwiczeń, arkusz ćwiczeń."));
     memo->clear();
     QVERIFY(ShowsPlaceholder());
     QCOMPARE(memo->toPlainText(), QString());

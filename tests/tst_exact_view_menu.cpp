@@ -37,6 +37,7 @@ const QString ExactItem = QStringLiteral("Macierz &odwrotna w ułamkach zwykłyc
 const QString StepsItem = QStringLiteral("Kroki &eliminacji Gaussa-Jordana…");
 const QString RowOperationsItem = QStringLiteral("&Działania na wierszach…");
 const QString ExerciseItem = QStringLiteral("&Nowa macierz do ćwiczeń…");
+const QString WorksheetItem = QStringLiteral("&Arkusz ćwiczeń…");
 const QString NoMatrixReadTip = QStringLiteral("Najpierw naciśnij Licz: widok pokazuje ostatnią wczytaną macierz.");
 
 // What the menu showed of one of its items.
@@ -234,8 +235,8 @@ void TestExactViewMenu::disabledBeforeARead_data()
 // From the keyboard the menu opens at the caret; after a separator, the
 // exact view, the steps view and the row operations stay disabled while no command has read
 // a matrix, also after commands that stop before the reader, and their
-// tooltips say why. The new exercise matrix, last after a separator of its
-// own, is the menu's end.
+// tooltips say why. The new exercise matrix and the worksheet, after a
+// separator of their own, are the menu's end.
 void TestExactViewMenu::disabledBeforeARead()
 {
     QFETCH(int, key);
@@ -254,10 +255,10 @@ void TestExactViewMenu::disabledBeforeARead()
     const SeenMenu seen = OpenMenu([&] { QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.place, caret);
-    QVERIFY(seen.captions.size() > 5);
-    QCOMPARE(
-        seen.captions.sliced(seen.captions.size() - 6),
-        (QStringList{QStringLiteral("-"), ExactItem, StepsItem, RowOperationsItem, QStringLiteral("-"), ExerciseItem}));
+    QVERIFY(seen.captions.size() > 6);
+    QCOMPARE(seen.captions.sliced(seen.captions.size() - 7),
+             (QStringList{QStringLiteral("-"), ExactItem, StepsItem, RowOperationsItem, QStringLiteral("-"),
+                          ExerciseItem, WorksheetItem}));
     QVERIFY(seen.toolTipsVisible);
     for (const SeenItem &item : {seen.exact, seen.steps, seen.rowOperations}) {
         QVERIFY(!item.enabled);
@@ -426,7 +427,7 @@ void TestExactViewMenu::choosingItOpensTheView()
 
 // Each letter of the menu marks one item only, so that pressing it chooses
 // that item at once: "o" the exact view, "e" the steps view, "d" the row
-// operations, "n" the new exercise matrix.
+// operations, "n" the new exercise matrix, "a" the worksheet.
 void TestExactViewMenu::lettersAmongQtsItems()
 {
     Form2->Edit2->setText(dir_.filePath(QStringLiteral("wynik.txt")));
@@ -449,6 +450,7 @@ void TestExactViewMenu::lettersAmongQtsItems()
     QCOMPARE(Mnemonic(StepsItem), QChar(u'e'));
     QCOMPARE(Mnemonic(RowOperationsItem), QChar(u'd'));
     QCOMPARE(Mnemonic(ExerciseItem), QChar(u'n'));
+    QCOMPARE(Mnemonic(WorksheetItem), QChar(u'a'));
     QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
     QCOMPARE(steps.count(), 1);
     QCOMPARE(exact.count(), 0);

@@ -237,17 +237,19 @@ private:
     QTemporaryDir config_;
 };
 
-// The menu's last item, after a separator, can be chosen before any matrix
-// has been read; its letter opens the dialog, modal over the window, with
-// its four boxes, each label's letter taking the focus to its box, Tab going
-// from the top down, the note under them, and Wstaw the default button.
+// The menu's last items, after a separator, the new exercise matrix and the
+// worksheet, can be chosen before any matrix has been read; the first one's
+// letter opens its dialog, modal over the window, with its four boxes, each
+// label's letter taking the focus to its box, Tab going from the top down,
+// the note under them, and Wstaw the default button.
 void TestExerciseDialog::theItemAndTheDialog()
 {
     QStringList captions;
     bool lastEnabled = false;
     PressInMenu(Qt::Key_Escape, &captions, &lastEnabled);
     QVERIFY(captions.size() > 2);
-    QCOMPARE(captions.sliced(captions.size() - 2), (QStringList{QStringLiteral("-"), ExerciseItem}));
+    QCOMPARE(captions.sliced(captions.size() - 3),
+             (QStringList{QStringLiteral("-"), ExerciseItem, QStringLiteral("&Arkusz ćwiczeń…")}));
     QVERIFY(lastEnabled);
     QCOMPARE(LastReadMatrix.order, 0);
 

@@ -190,15 +190,7 @@ void AnswerView::ShowText()
 void AnswerView::ShowFailure(HelperRun::Failure failure)
 {
     delay_.stop();
-    QString sentence;
-    if (failure == HelperRun::Failure::NotStarted) {
-        sentence = QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.");
-        if (!helper_.tried.isEmpty())
-            sentence += QStringLiteral("\nSzukano: ") + helper_.tried.join(QStringLiteral("; "));
-    } else {
-        sentence = QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
-    }
-    message_->setText(sentence);
+    message_->setText(HelperFailureSentence(failure, helper_));
     pages_->setCurrentWidget(message_);
     close_->show();
     close_->setDefault(true);

@@ -94,6 +94,16 @@ void HelperRun::Fail(Failure failure)
     emit failed(failure);
 }
 
+QString HelperFailureSentence(HelperRun::Failure failure, const ExactHelperSearch &helper)
+{
+    if (failure == HelperRun::Failure::Broken)
+        return QStringLiteral("Program liczący w ułamkach zwykłych zakończył pracę z błędem.");
+    QString sentence = QStringLiteral("Nie można uruchomić programu liczącego w ułamkach zwykłych.");
+    if (!helper.tried.isEmpty())
+        sentence += QStringLiteral("\nSzukano: ") + helper.tried.join(QStringLiteral("; "));
+    return sentence;
+}
+
 // Compiled here rather than in a file of its own, which would cost a whole
 // compile of Qt's headers.
 #include "moc_helper_run.cpp"

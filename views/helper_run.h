@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "view_texts/answer_text.h"
+#include "views/helper_path.h"
 
 class HelperRun : public QObject {
     Q_OBJECT
@@ -63,3 +64,7 @@ private:
     QByteArray input_;
     bool running_ = false;
 };
+
+// What the user is told of `failure`: that the helper could not be started,
+// and the files looked at to find it (`helper`), or that it failed.
+QString HelperFailureSentence(HelperRun::Failure failure, const ExactHelperSearch &helper);

@@ -1,0 +1,7 @@
+#include "app/last_exercise_bounds.h"
+
+std::optional<ExerciseBounds> &LastExerciseBounds()
+{
+    static std::optional<ExerciseBounds> last;
+    return last;
+}
