@@ -1,7 +1,7 @@
-// macierz-odwrotna-exact: the program starts it for the exact view and the
-// steps view. It reads an integer matrix on standard input and writes the
-// exact results, or the steps of its elimination, on standard output
-// (view_texts/helper_protocol.h).
+// macierz-odwrotna-exact: the program starts it for the exact view, the
+// steps view and a worksheet's answer key. It reads an integer matrix, or
+// several, on standard input and writes the exact results, or the steps of
+// each elimination, on standard output (view_texts/helper_protocol.h).
 #include <cstdio>
 
 #include <fcntl.h>

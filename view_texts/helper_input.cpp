@@ -20,3 +20,8 @@ QByteArray HelperInput(const ViewRequest &request)
     }
     return input;
 }
+
+QByteArray ModeLine(std::string_view mode)
+{
+    return QByteArray(mode.data(), static_cast<qsizetype>(mode.size())) + '\n';
+}

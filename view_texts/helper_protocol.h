@@ -69,6 +69,23 @@
 // Every element of the steps is a ratio of minors of [A | I] of order n at
 // most, so its numerator and its denominator have at most MaxDigits(n)
 // digits each, as has d; a pivot's row has at most the digits of n.
+//
+// The steps batch mode: the steps of several matrices from one run, for a
+// worksheet's answer key. Input, the mode word first, then one matrix or
+// more one after another, each as in the steps mode:
+//     steps-batch               the mode word: the first word, which the
+//                               program writes on a line of its own
+//     <n>                       the first matrix's order, 1 to
+//     <a11> <a12> ... <a1n>     MaxStepsOrder, and its n lines of n integers
+//     <n>                       the next matrix's, and so on
+//     ...
+// Output: each matrix's steps answer in turn, exactly as the steps mode
+// writes it for that matrix alone, through its "end" line; then exit status
+// 0. The helper reads the whole input before it answers: input it cannot
+// read (no matrix, an order out of range, a matrix short of its n*n
+// integers, a word that is not an integer) gets the one "error" line and
+// BadInputStatus, and no answer before it. The steps mode itself still
+// takes one matrix and refuses any number after it.
 #pragma once
 
 #include <cfloat>
@@ -107,6 +124,9 @@ inline constexpr std::string_view StepsMode = "steps";
 inline constexpr std::string_view Pivot = "pivot";
 inline constexpr std::string_view Step = "step";
 inline constexpr int MaxStepsOrder = 10;
+
+// The steps batch mode's word; its answers are the steps mode's.
+inline constexpr std::string_view StepsBatchMode = "steps-batch";
 
 // The forms of a "round" value: the fixed form's decimals, as the verdict's
 // sentence says, then the report's own (text/report_number.h, checked where

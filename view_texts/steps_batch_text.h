@@ -22,11 +22,12 @@ public:
 
     // The mode word, then every matrix in turn.
     QByteArray HelperInput() const override;
-    // Hands each answer's bytes to its text, up to its "end" line, the
-    // next bytes to the next. False once an answer is malformed, or bytes
-    // come after the last answer's end.
+    // Hands each answer's bytes to its text, up to and including the line
+    // feed of its "end" line, the next bytes to the next. False once an
+    // answer is malformed, or bytes come after the last answer's end; no
+    // text takes anything more then.
     bool Take(QByteArrayView bytes) override;
-    // Whether every answer has come whole.
+    // Whether every answer has come whole, and nothing malformed after it.
     bool complete() const override;
     // The columns done, of all the matrices' orders together.
     int stepsDone() const override;
@@ -43,8 +44,9 @@ public:
     const StepsText &text(int k) const { return *texts_[static_cast<std::size_t>(k)]; }
 
 private:
+    QByteArray input_;
     std::vector<std::unique_ptr<StepsText>> texts_; // StepsText holds a reader that points into it
-    std::size_t current_ = 0;                        // the text whose answer comes
+    std::size_t current_ = 0;                       // the text whose answer comes
     bool malformed_ = false;
-    mutable QString whole_;
+    mutable QString whole_; // the texts joined, once asked for after the end
 };

@@ -95,8 +95,7 @@ StepsText::StepsText(const ViewRequest &request)
         complete_ = true;
         return;
     }
-    input_ = QByteArray(helper_protocol::StepsMode.data(), static_cast<qsizetype>(helper_protocol::StepsMode.size()))
-             + '\n' + ::HelperInput(request);
+    input_ = ModeLine(helper_protocol::StepsMode) + ::HelperInput(request);
     reader_.emplace(n, request.entered, static_cast<StepsSink &>(*this));
 
     start_.rows = n;
