@@ -138,7 +138,11 @@ std::optional<Candidate> Walk::Best() const
 {
     if (bestNonZero_ < 0)
         return std::nullopt;
-    return Candidate{ExerciseMatrix{n_, std::vector<int>(bestMatrix_.begin(), bestMatrix_.end())}, bestAdjugate_};
+    return Candidate{ExerciseMatrix{.order = n_,
+                                    .elements = std::vector<int>(bestMatrix_.begin(), bestMatrix_.end()),
+                                    .determinant = 0,
+                                    .adjugate = {}},
+                     bestAdjugate_};
 }
 
 bool Walk::Start(ExerciseTime until)
@@ -236,7 +240,7 @@ bool MayExist(const ExerciseBounds &bounds)
 }
 
 // `candidate` after the hooks' change, when the exact check proves it by
-// `deadline`.
+// `deadline`, with the determinant and the adjugate that the check proved.
 std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExerciseHooks &hooks,
                                      const ExactDeadline &deadline)
 {
@@ -244,6 +248,8 @@ std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &
         hooks.beforeCheck(candidate.matrix, candidate.adjugate);
     if (!ExactlyMeetsBy(candidate.matrix, candidate.adjugate, bounds, deadline))
         return std::nullopt;
+    candidate.matrix.determinant = bounds.determinant;
+    candidate.matrix.adjugate = std::move(candidate.adjugate);
     return std::move(candidate.matrix);
 }
 
