@@ -231,14 +231,6 @@ void Walk::Keep()
     bestAdjugate_ = state_.adjugate();
 }
 
-// Whether a matrix may exist: its determinant within Hadamard's bound of n
-// and b, and the adjugate's, d^(n-1), within that of n and c.
-bool MayExist(const ExerciseBounds &bounds)
-{
-    return WithinHadamardBound(bounds.order, bounds.elementBound, bounds.determinant)
-           && WithinHadamardBound(bounds.order, bounds.adjugateBound, bounds.determinant, bounds.order - 1);
-}
-
 // `candidate` after the hooks' change, when the exact check proves it by
 // `deadline`, with the determinant and the adjugate that the check proved.
 std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExerciseHooks &hooks,
@@ -262,6 +254,13 @@ bool WithinExerciseRanges(const ExerciseBounds &bounds)
            && ExerciseAdjugateBounds.Contains(bounds.adjugateBound);
 }
 
+bool ExerciseMatrixMayExist(const ExerciseBounds &bounds)
+{
+    // The adjugate's determinant is d^(n-1).
+    return WithinExerciseRanges(bounds) && WithinHadamardBound(bounds.order, bounds.elementBound, bounds.determinant)
+           && WithinHadamardBound(bounds.order, bounds.adjugateBound, bounds.determinant, bounds.order - 1);
+}
+
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
                                                 std::chrono::milliseconds timeLimit)
 {
@@ -274,7 +273,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     const ExerciseClock clock = hooks.clock ? hooks.clock : [] { return std::chrono::steady_clock::now(); };
     const ExerciseTime began = clock();
     const ExactDeadline deadline{&clock, began + timeLimit};
-    if (!WithinExerciseRanges(bounds) || !MayExist(bounds))
+    if (!ExerciseMatrixMayExist(bounds))
         return std::nullopt;
 
     // Half the time, then the exact check of the best so far, timed: the
