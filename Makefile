@@ -21,9 +21,10 @@ BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev xvfb python3-xlib
 FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
 # The tests build the benchmarks too, run the short fuzz pass, and check the
 # installed program on an X server and with the desktop's validators;
-# pdflatex compiles the views' LaTeX.
+# pdflatex compiles the views' LaTeX, and the worksheets in the Latin Modern
+# fonts (lmodern) that their preamble takes when it finds them.
 TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xdotool clang-format \
-                  texlive-latex-base
+                  texlive-latex-base lmodern
 
 .PHONY: all deps deps-run deps-bench deps-fuzz deps-test program build run install uninstall test \
         test-sanitizers format check-format bench screenshot clean fuzz fuzz-short

@@ -138,7 +138,11 @@ std::optional<Candidate> Walk::Best() const
 {
     if (bestNonZero_ < 0)
         return std::nullopt;
-    return Candidate{ExerciseMatrix{n_, std::vector<int>(bestMatrix_.begin(), bestMatrix_.end())}, bestAdjugate_};
+    return Candidate{ExerciseMatrix{.order = n_,
+                                    .elements = std::vector<int>(bestMatrix_.begin(), bestMatrix_.end()),
+                                    .determinant = 0,
+                                    .adjugate = {}},
+                     bestAdjugate_};
 }
 
 bool Walk::Start(ExerciseTime until)
@@ -227,16 +231,8 @@ void Walk::Keep()
     bestAdjugate_ = state_.adjugate();
 }
 
-// Whether a matrix may exist: its determinant within Hadamard's bound of n
-// and b, and the adjugate's, d^(n-1), within that of n and c.
-bool MayExist(const ExerciseBounds &bounds)
-{
-    return WithinHadamardBound(bounds.order, bounds.elementBound, bounds.determinant)
-           && WithinHadamardBound(bounds.order, bounds.adjugateBound, bounds.determinant, bounds.order - 1);
-}
-
 // `candidate` after the hooks' change, when the exact check proves it by
-// `deadline`.
+// `deadline`, with the determinant and the adjugate that the check proved.
 std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &bounds, const ExerciseHooks &hooks,
                                      const ExactDeadline &deadline)
 {
@@ -244,6 +240,8 @@ std::optional<ExerciseMatrix> Proved(Candidate candidate, const ExerciseBounds &
         hooks.beforeCheck(candidate.matrix, candidate.adjugate);
     if (!ExactlyMeetsBy(candidate.matrix, candidate.adjugate, bounds, deadline))
         return std::nullopt;
+    candidate.matrix.determinant = bounds.determinant;
+    candidate.matrix.adjugate = std::move(candidate.adjugate);
     return std::move(candidate.matrix);
 }
 
@@ -254,6 +252,13 @@ bool WithinExerciseRanges(const ExerciseBounds &bounds)
     return ExerciseOrders.Contains(bounds.order) && ExerciseDeterminants.Contains(bounds.determinant)
            && ExerciseElementBounds.Contains(bounds.elementBound)
            && ExerciseAdjugateBounds.Contains(bounds.adjugateBound);
+}
+
+bool ExerciseMatrixMayExist(const ExerciseBounds &bounds)
+{
+    // The adjugate's determinant is d^(n-1).
+    return WithinExerciseRanges(bounds) && WithinHadamardBound(bounds.order, bounds.elementBound, bounds.determinant)
+           && WithinHadamardBound(bounds.order, bounds.adjugateBound, bounds.determinant, bounds.order - 1);
 }
 
 std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, std::uint64_t seed,
@@ -268,7 +273,7 @@ std::optional<ExerciseMatrix> NewExerciseMatrix(const ExerciseBounds &bounds, st
     const ExerciseClock clock = hooks.clock ? hooks.clock : [] { return std::chrono::steady_clock::now(); };
     const ExerciseTime began = clock();
     const ExactDeadline deadline{&clock, began + timeLimit};
-    if (!WithinExerciseRanges(bounds) || !MayExist(bounds))
+    if (!ExerciseMatrixMayExist(bounds))
         return std::nullopt;
 
     // Half the time, then the exact check of the best so far, timed: the

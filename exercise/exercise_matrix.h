@@ -34,6 +34,12 @@ struct ExerciseBounds {
 // Whether every setting of `bounds` lies within its range.
 bool WithinExerciseRanges(const ExerciseBounds &bounds);
 
+// Whether a matrix that meets `bounds` may exist: they lie within the
+// ranges, and d within Hadamard's bound of n and b, d^(n-1), the adjugate's
+// determinant, within that of n and c. Where this is false NewExerciseMatrix
+// returns nothing at once; where it is true a matrix may still not exist.
+bool ExerciseMatrixMayExist(const ExerciseBounds &bounds);
+
 // A square integer matrix, row after row, and what the generator proved of
 // it.
 struct ExerciseMatrix {

@@ -13,7 +13,8 @@ MatrixAndAdjugate::MatrixAndAdjugate(int n, long long c)
 
 ExerciseMatrix MatrixAndAdjugate::Matrix() const
 {
-    return ExerciseMatrix{n_, std::vector<int>(a_.begin(), a_.end())};
+    return ExerciseMatrix{
+        .order = n_, .elements = std::vector<int>(a_.begin(), a_.end()), .determinant = 0, .adjugate = {}};
 }
 
 void MatrixAndAdjugate::Clear()

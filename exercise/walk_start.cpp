@@ -139,7 +139,8 @@ std::optional<ExerciseMatrix> ClimbToDeterminant(int k, long long d, long long b
 {
     std::uniform_int_distribution<int> value(static_cast<int>(-b), static_cast<int>(b));
     std::uniform_int_distribution<int> cell(0, k * k - 1);
-    ExerciseMatrix block{k, std::vector<int>(static_cast<std::size_t>(k * k))};
+    ExerciseMatrix block{
+        .order = k, .elements = std::vector<int>(static_cast<std::size_t>(k * k)), .determinant = 0, .adjugate = {}};
     for (int &element : block.elements)
         element = value(random);
     mpz_t gap, closest;

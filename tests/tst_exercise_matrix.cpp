@@ -150,6 +150,47 @@ bool Meets(const ExerciseMatrix &matrix, const ExerciseBounds &bounds)
     return true;
 }
 
+// Whether `matrix` comes with its own determinant, d, and adjugate: both
+// products A adj and adj A are d I in GMP's integers, which fixes adj when
+// d is not 0; a singular matrix's adjugate is its cofactors'.
+bool CarriesItsAdjugate(const ExerciseMatrix &matrix, const ExerciseBounds &bounds)
+{
+    const int n = matrix.order;
+    if (matrix.determinant != bounds.determinant || matrix.adjugate.size() != static_cast<std::size_t>(n * n))
+        return false;
+    const auto adj = [&](int i, int j) { return matrix.adjugate[static_cast<std::size_t>(i * n + j)]; };
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            mpz_class left = 0, right = 0;
+            for (int k = 0; k < n; ++k) {
+                left += mpz_class(matrix.at(i, k)) * mpz_class(static_cast<long>(adj(k, j)));
+                right += mpz_class(static_cast<long>(adj(i, k))) * mpz_class(matrix.at(k, j));
+            }
+            const mpz_class expected = i == j ? mpz_class(bounds.determinant) : mpz_class(0);
+            if (left != expected || right != expected) {
+                qWarning("(A adj)_%d%d = %s, (adj A)_%d%d = %s", i, j, left.get_str().c_str(), i, j,
+                         right.get_str().c_str());
+                return false;
+            }
+        }
+    }
+    if (bounds.determinant != 0)
+        return true;
+    if (n > LargestOrderByCofactors) {
+        qWarning("a singular matrix beyond order %d", LargestOrderByCofactors);
+        return false;
+    }
+    const Rationals cofactors = AdjugateByCofactors(ToRationals(matrix));
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (cofactors[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]
+                != mpq_class(static_cast<long>(adj(i, j))))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Whether `matrix` gives nothing away, by the definitions themselves: no
 // line of 0s, no two rows or two columns whose 2 x 2 minors are all 0, and,
 // when |d| > 1, no line whose elements' greatest common divisor exceeds 1.
@@ -190,7 +231,7 @@ ExerciseBounds Bounds(int order, int determinant, int elementBound, int adjugate
 
 ExerciseMatrix Matrix(int order, std::vector<int> elements)
 {
-    return ExerciseMatrix{order, std::move(elements)};
+    return ExerciseMatrix{.order = order, .elements = std::move(elements), .determinant = 0, .adjugate = {}};
 }
 
 QString Describe(const ExerciseBounds &bounds)
@@ -282,8 +323,9 @@ private slots:
     void seedChoosesTheMatrix();
 };
 
-// Settings drawn over the dialog's ranges: the order, b and c spread over
-// their orders of magnitude, d over its range or, every other time, among
+// Settings drawn over the dialog's ranges, each matrix returned with its
+// determinant and adjugate: the order, b and c spread over their orders of
+// magnitude, d over its range or, every other time, among
 // the small ones that usually can be met. A singular matrix is checked by
 // its cofactors, so d = 0 comes with orders up to LargestOrderByCofactors.
 void TestExerciseMatrix::guaranteesHoldOnRandomSettings()
@@ -308,6 +350,7 @@ void TestExerciseMatrix::guaranteesHoldOnRandomSettings()
             continue;
         ++found;
         QVERIFY2(Meets(*matrix, bounds), qPrintable(Describe(bounds)));
+        QVERIFY2(CarriesItsAdjugate(*matrix, bounds), qPrintable(Describe(bounds)));
     }
     QVERIFY2(found >= 20, qPrintable(QString("%1 found").arg(found)));
 }

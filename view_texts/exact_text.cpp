@@ -152,18 +152,7 @@ QString ExactText::latex() const
         AppendLatexTextLine(latex, u"Macierz jest osobliwa i nie ma odwrotnej.");
         return latex;
     }
-    AppendLatexDisplay(latex, u"A^{-1} = ", matrix(rows_[1]), {});
-
-    // When |d| = 1 the adjugate is the inverse or its negative.
-    if (det_ == QLatin1StringView("1") || det_ == QLatin1StringView("-1"))
-        return latex;
-    const bool negative = det_.startsWith(QLatin1Char('-'));
-    QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
-    factor += QStringView(det_).sliced(negative ? 1 : 0);
-    QString before = QStringLiteral("A^{-1} = ");
-    AppendLatexNumber(before, factor);
-    before += QLatin1Char(' ');
-    AppendLatexDisplay(latex, before, matrix(rows_[2]), {});
+    AppendLatexInverseDisplays(latex, u"A^{-1}", det_, matrix(rows_[1]), matrix(rows_[2]));
     return latex;
 }
 

@@ -179,6 +179,21 @@ void AppendLatexDisplay(QString &text, QStringView before, const ElementMatrix &
     text += DisplayEnd;
 }
 
+void AppendLatexInverseDisplays(QString &text, QStringView name, QStringView det, const ElementMatrix &inverse,
+                                const ElementMatrix &adjugate)
+{
+    QString before = name.toString() + QLatin1StringView(" = ");
+    AppendLatexDisplay(text, before, inverse, {});
+    if (det == QLatin1StringView("1") || det == QLatin1StringView("-1"))
+        return;
+    const bool negative = det.startsWith(u'-');
+    QString factor = negative ? QStringLiteral("-1/") : QStringLiteral("1/");
+    factor += det.sliced(negative ? 1 : 0);
+    AppendLatexNumber(before, factor);
+    before += QLatin1Char(' ');
+    AppendLatexDisplay(text, before, adjugate, {});
+}
+
 void AppendLatexTextLine(QString &text, QStringView line)
 {
     // LaTeX's \\ ends a line of text as it ends an array's row.

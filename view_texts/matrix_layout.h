@@ -74,6 +74,14 @@ void AppendLatexMatrix(QString &text, const ElementMatrix &matrix);
 // matrix (AppendLatexMatrix), `after`, LF, "\]" and LF.
 void AppendLatexDisplay(QString &text, QStringView before, const ElementMatrix &matrix, QStringView after);
 
+// Appends the displays of an invertible matrix's inverse: `name` (such as
+// "A^{-1}") = `inverse`, and, unless the determinant `det` (an integer's
+// text) is 1 or -1, `name` = 1/d times `adjugate`, the factor written
+// \frac{1}{d}, or -\frac{1}{|d|} for a negative d. When |d| = 1 the adjugate
+// is the inverse or its negative, and its display would say nothing more.
+void AppendLatexInverseDisplays(QString &text, QStringView name, QStringView det, const ElementMatrix &inverse,
+                                const ElementMatrix &adjugate);
+
 // Appends a line of text that stands outside the displays, and its LF. When
 // the text ends in such a line already, that line first ends in " \\", so
 // that the two stand on lines of their own rather than in one paragraph; a

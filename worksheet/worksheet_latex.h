@@ -20,12 +20,17 @@ struct Worksheet {
 };
 
 // Whether a sheet may have `title`: its characters U+0020 to U+017E and
-// the dashes and quotation marks that LaTeX's T1 encoding sets.
+// the dashes and quotation marks that LaTeX's T1 encoding sets (U+2013,
+// U+2014, U+2018, U+2019, U+201A, U+201C, U+201D, U+201E), but for DEL and
+// the C1 controls (U+007F to U+009F), which are no text, and the five
+// letters that T1 and TS1 cannot set: Ħ, ħ, ĸ, Ŧ and ŧ. Every title that it
+// allows compiles under pdflatex in WorksheetLatex()'s preamble.
 bool WorksheetTitleAllowed(QStringView title);
 
 // `title` as LaTeX text: its special characters written as text
-// (\textbackslash{}, \{, \}, \$, \&, \#, \_, \%, \^{}, \~{}), the rest as
-// it is.
+// (\textbackslash{}, \{, \}, \$, \&, \#, \_, \%, \^{}, \~{}); ŉ, Ŀ and ŀ,
+// which T1 lacks, of their parts (\textquoteright{}n, L\textperiodcentered{},
+// l\textperiodcentered{}); the rest as it is.
 QString LatexTitleText(QStringView title);
 
 // The whole document, UTF-8 once encoded, every line ending in LF: the

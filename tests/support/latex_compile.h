@@ -1,5 +1,6 @@
 // Whether a LaTeX fragment that a view copies compiles: pdflatex on it in
-// the least document that it needs, in a directory of its own.
+// the least document that it needs, in a directory of its own; and whether
+// a whole document compiles, and its log.
 #pragma once
 
 #include <QFile>
@@ -20,10 +21,12 @@ inline QString Document(const QString &fragment)
            + QStringLiteral("\\end{document}\n");
 }
 
-// Runs pdflatex on Document(fragment), written in UTF-8. True when it ends
-// with status 0 and has written a PDF; otherwise false, with what went
-// wrong in `why`: pdflatex missing, its end, or the end of its log.
-inline bool Compiles(const QString &fragment, QString *why)
+// Runs pdflatex once on `document`, a whole .tex written in UTF-8, in a
+// directory of its own. True when it ends with status 0 and has written a
+// PDF, with pdflatex's log in `log` when it is given; otherwise false, with
+// what went wrong in `why`: pdflatex missing, its end, or the end of its
+// output.
+inline bool CompilesDocument(const QString &document, QString *why, QString *log = nullptr)
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty()) {
@@ -35,8 +38,8 @@ inline bool Compiles(const QString &fragment, QString *why)
         *why = QStringLiteral("no temporary directory: ") + dir.errorString();
         return false;
     }
-    QFile source(dir.filePath(QStringLiteral("fragment.tex")));
-    if (!source.open(QIODevice::WriteOnly) || source.write(Document(fragment).toUtf8()) < 0) {
+    QFile source(dir.filePath(QStringLiteral("document.tex")));
+    if (!source.open(QIODevice::WriteOnly) || source.write(document.toUtf8()) < 0) {
         *why = QStringLiteral("cannot write ") + source.fileName();
         return false;
     }
@@ -47,7 +50,7 @@ inline bool Compiles(const QString &fragment, QString *why)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
-                             QStringLiteral("fragment.tex")});
+                             QStringLiteral("document.tex")});
     if (!process.waitForFinished(100'000)) {
         process.kill();
         process.waitForFinished();
@@ -55,12 +58,28 @@ inline bool Compiles(const QString &fragment, QString *why)
         return false;
     }
     const QString output = QString::fromLocal8Bit(process.readAll());
-    const QFileInfo pdf(dir.filePath(QStringLiteral("fragment.pdf")));
+    const QFileInfo pdf(dir.filePath(QStringLiteral("document.pdf")));
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !pdf.exists() || pdf.size() == 0) {
         *why = QStringLiteral("pdflatex ended with status %1:\n").arg(process.exitCode()) + output.right(3000);
         return false;
     }
+    if (log) {
+        QFile file(dir.filePath(QStringLiteral("document.log")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *why = QStringLiteral("cannot read ") + file.fileName();
+            return false;
+        }
+        // The log's lines hold the input's bytes, cut at 79 columns
+        // anywhere, even within a UTF-8 sequence.
+        *log = QString::fromLatin1(file.readAll());
+    }
     return true;
+}
+
+// Runs pdflatex on Document(fragment), as CompilesDocument() does.
+inline bool Compiles(const QString &fragment, QString *why)
+{
+    return CompilesDocument(Document(fragment), why);
 }
 
 } // namespace latex_compile
