@@ -4,7 +4,6 @@
 // it, but for up to 0.5 s when cancelling.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -36,7 +35,8 @@ public:
     // into a temporary folder and starts pdflatex found on the PATH there,
     // with -no-shell-escape -interaction=nonstopmode -halt-on-error. The end
     // comes as finished(), from the event loop, also when pdflatex is not
-    // installed.
+    // installed or the copy cannot be made (Failed). Not while running():
+    // after cancel(), once finished(Cancelled) has come.
     void start(const QString &texPath);
 
     // Kills pdflatex and waits until it has ended, for 0.5 s at most;
@@ -44,6 +44,7 @@ public:
     // running.
     void cancel();
 
+    // Between start() and finished().
     bool running() const { return running_; }
 
     // Where the PDF was put, or was to be put: STEM.pdf beside the file.
@@ -55,9 +56,27 @@ signals:
     void finished(PdfLatexRun::Outcome outcome);
 
 private:
-    // ... the implementation's own members
+    void ProcessEnded(int exitCode, QProcess::ExitStatus status);
+    void ProcessError(QProcess::ProcessError error);
+    void TimeRanOut();
+    // Copies NAME.log from the temporary folder beside the file, when
+    // pdflatex wrote one.
+    void PutLogBeside();
+    // finished(outcome) now, or from the event loop.
+    void Finish(Outcome outcome);
+    void FinishLater(Outcome outcome);
+    // The file's name in the temporary folder, NAME.pdf or NAME.log.
+    QString MadePath(const QString &suffix) const;
+
+    // The folder goes after the process that works in it.
+    std::unique_ptr<QTemporaryDir> folder_;
+    QProcess process_;
+    QTimer limit_;
     QString texPath_;
     QString copyFailure_;
     int timeLimit_ = 60'000;
     bool running_ = false;
+    // The outcome is known and on its way from the event loop: the
+    // process's own signals no longer count.
+    bool ending_ = false;
 };
