@@ -96,6 +96,8 @@ void PdfLatexRun::cancel()
 
 QString PdfLatexRun::pdfPath() const
 {
+    if (texPath_.isEmpty())
+        return QString();
     // pdflatex names its outputs after the file's name without its
     // extension.
     const QFileInfo tex(texPath_);

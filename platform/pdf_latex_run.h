@@ -23,6 +23,7 @@ public:
         Cancelled,    // cancel() ended it; nothing was put beside the file
         NotCopied,    // it made the PDF, but STEM.pdf could not be written (copyFailure())
     };
+    Q_ENUM(Outcome)
 
     explicit PdfLatexRun(QObject *parent = nullptr);
     // Cancels a run still going.
