@@ -35,7 +35,7 @@ PdfLatexRun::PdfLatexRun(QObject *parent)
     : QObject(parent)
 {
     // pdflatex writes its whole log to stdout as well: the log file has it
-    // all, and a pipe nobody reads would stop pdflatex once full.
+    // all, and its output through pipes would only pile up here, unread.
     process_.setStandardInputFile(QProcess::nullDevice());
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
