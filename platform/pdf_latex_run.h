@@ -26,7 +26,7 @@ public:
     Q_ENUM(Outcome)
 
     explicit PdfLatexRun(QObject *parent = nullptr);
-    // Cancels a run still going.
+    // Kills pdflatex still running, as cancel() does, but signals nothing.
     ~PdfLatexRun() override;
 
     // How long pdflatex may run: 60 s unless a test says otherwise.
@@ -42,13 +42,14 @@ public:
 
     // Kills pdflatex and waits until it has ended, for 0.5 s at most;
     // finished(Cancelled) follows from the event loop. Does nothing when not
-    // running.
+    // running, or when the run's end is already on its way.
     void cancel();
 
     // Between start() and finished().
     bool running() const { return running_; }
 
-    // Where the PDF was put, or was to be put: STEM.pdf beside the file.
+    // Where the PDF was put, or was to be put: STEM.pdf beside the file;
+    // empty before the first start().
     QString pdfPath() const;
     // The path that could not be written, after NotCopied.
     const QString &copyFailure() const { return copyFailure_; }
