@@ -4,7 +4,6 @@
 // it, but for up to 0.5 s when cancelling.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -24,9 +23,10 @@ public:
         Cancelled,    // cancel() ended it; nothing was put beside the file
         NotCopied,    // it made the PDF, but STEM.pdf could not be written (copyFailure())
     };
+    Q_ENUM(Outcome)
 
     explicit PdfLatexRun(QObject *parent = nullptr);
-    // Cancels a run still going.
+    // Kills pdflatex still running, as cancel() does, but signals nothing.
     ~PdfLatexRun() override;
 
     // How long pdflatex may run: 60 s unless a test says otherwise.
@@ -36,17 +36,20 @@ public:
     // into a temporary folder and starts pdflatex found on the PATH there,
     // with -no-shell-escape -interaction=nonstopmode -halt-on-error. The end
     // comes as finished(), from the event loop, also when pdflatex is not
-    // installed.
+    // installed or the copy cannot be made (Failed). Not while running():
+    // after cancel(), once finished(Cancelled) has come.
     void start(const QString &texPath);
 
     // Kills pdflatex and waits until it has ended, for 0.5 s at most;
     // finished(Cancelled) follows from the event loop. Does nothing when not
-    // running.
+    // running, or when the run's end is already on its way.
     void cancel();
 
+    // Between start() and finished().
     bool running() const { return running_; }
 
-    // Where the PDF was put, or was to be put: STEM.pdf beside the file.
+    // Where the PDF was put, or was to be put: STEM.pdf beside the file;
+    // empty before the first start().
     QString pdfPath() const;
     // The path that could not be written, after NotCopied.
     const QString &copyFailure() const { return copyFailure_; }
@@ -55,9 +58,27 @@ signals:
     void finished(PdfLatexRun::Outcome outcome);
 
 private:
-    // ... the implementation's own members
+    void ProcessEnded(int exitCode, QProcess::ExitStatus status);
+    void ProcessError(QProcess::ProcessError error);
+    void TimeRanOut();
+    // Copies NAME.log from the temporary folder beside the file, when
+    // pdflatex wrote one.
+    void PutLogBeside();
+    // finished(outcome) now, or from the event loop.
+    void Finish(Outcome outcome);
+    void FinishLater(Outcome outcome);
+    // The file's name in the temporary folder, NAME.pdf or NAME.log.
+    QString MadePath(const QString &suffix) const;
+
+    // The folder goes after the process that works in it.
+    std::unique_ptr<QTemporaryDir> folder_;
+    QProcess process_;
+    QTimer limit_;
     QString texPath_;
     QString copyFailure_;
     int timeLimit_ = 60'000;
     bool running_ = false;
+    // The outcome is known and on its way from the event loop: the
+    // process's own signals no longer count.
+    bool ending_ = false;
 };
