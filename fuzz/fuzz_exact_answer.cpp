@@ -11,8 +11,11 @@
 // each column k a 1 at (k, k) and zeros elsewhere in columns 1 to k of the
 // left half, and the right half times A equal to the left half; and the
 // program's reader must take them whole. A first byte of 0xc0 or more
-// gives the reader arbitrary text as a steps answer for a small matrix:
-// read at once, byte by byte, or in two pieces, it must end the same.
+// gives the reader arbitrary text as a steps answer for a small matrix, and
+// the batch's reader the same text as the answers for two of it: read at
+// once, byte by byte, or in two pieces, each must end the same. The steps
+// batch mode, from the input text, must answer each of its matrices as the
+// steps mode answers it alone, one after another.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -34,6 +37,7 @@
 #include "helper/helper_request.h"
 #include "view_texts/helper_protocol.h"
 #include "view_texts/line_reader.h"
+#include "view_texts/steps_batch_text.h"
 #include "view_texts/steps_text.h"
 #include "view_texts/view_request.h"
 
@@ -67,10 +71,20 @@ Answer Run(const std::string &input)
     return answer;
 }
 
-// The protocol's grammar, read plainly: the mode word "steps" or none, an
-// order of 1 to the mode's largest, with no more digits than the largest
-// order has, then exactly n^2 integers, separated by spaces, tabs, LF or CR.
-bool ReadInput(const std::string &input, bool &steps, int &n, std::vector<std::string> &integers)
+// A matrix of the input: its order and its n^2 integers, as written.
+struct InputMatrix {
+    int n = 0;
+    std::vector<std::string> integers;
+};
+
+enum class InputMode { Inverse, Steps, StepsBatch };
+
+// The protocol's grammar, read plainly: the mode word "steps",
+// "steps-batch" or none, then an order of 1 to the mode's largest, with no
+// more digits than the largest order has, and exactly n^2 integers after
+// it; for "steps-batch" one such matrix or more, one after another. Words
+// are separated by spaces, tabs, LF or CR.
+bool ReadInput(const std::string &input, InputMode &mode, std::vector<InputMatrix> &matrices)
 {
     std::vector<std::string> words;
     std::string word;
@@ -83,22 +97,33 @@ bool ReadInput(const std::string &input, bool &steps, int &n, std::vector<std::s
             word += c;
         }
     }
-    steps = !words.empty() && words[0] == helper_protocol::StepsMode;
-    if (steps)
+    mode = InputMode::Inverse;
+    if (!words.empty() && words[0] == helper_protocol::StepsMode)
+        mode = InputMode::Steps;
+    else if (!words.empty() && words[0] == helper_protocol::StepsBatchMode)
+        mode = InputMode::StepsBatch;
+    if (mode != InputMode::Inverse)
         words.erase(words.begin());
-    const int largest = steps ? helper_protocol::MaxStepsOrder : helper_protocol::MaxHelperOrder;
+    const int largest = mode == InputMode::Inverse ? helper_protocol::MaxHelperOrder : helper_protocol::MaxStepsOrder;
     for (const std::string &w : words) {
         const std::size_t digits = w[0] == '-' ? 1 : 0;
         if (w.size() == digits || w.find_first_not_of("0123456789", digits) != std::string::npos)
             return false;
     }
-    if (words.empty() || words[0][0] == '-' || words[0].size() > std::to_string(helper_protocol::MaxHelperOrder).size())
-        return false;
-    n = std::atoi(words[0].c_str());
-    if (n < 1 || n > largest || words.size() != static_cast<std::size_t>(n * n + 1))
-        return false;
-    integers.assign(words.begin() + 1, words.end());
-    return true;
+    std::size_t at = 0;
+    do {
+        if (at == words.size() || words[at][0] == '-'
+            || words[at].size() > std::to_string(helper_protocol::MaxHelperOrder).size())
+            return false;
+        const int n = std::atoi(words[at].c_str());
+        const std::size_t elements = static_cast<std::size_t>(n * n);
+        if (n < 1 || n > largest || words.size() - at - 1 < elements)
+            return false;
+        const auto first = words.begin() + static_cast<std::ptrdiff_t>(at + 1);
+        matrices.push_back({n, std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(elements))});
+        at += 1 + elements;
+    } while (mode == InputMode::StepsBatch && at < words.size());
+    return at == words.size();
 }
 
 // The exact value of a finite double.
@@ -406,13 +431,31 @@ void CheckSteps(int n, const std::vector<std::string> &integers, const std::stri
     fmpz_mat_clear(a);
 }
 
-// How the program's reader ends on `answer` for `request`, fed to it in
-// pieces cut at `cuts` (sorted offsets).
+// The batch's answer for `matrices`: each one's steps answer alone,
+// checked, one after another.
+void CheckBatch(const std::vector<InputMatrix> &matrices, const std::string &input, const Answer &answer)
+{
+    if (answer.status != 0)
+        Fail("the helper refused a well-formed batch input", input, answer.text);
+    std::string singles;
+    for (const InputMatrix &matrix : matrices) {
+        std::string single = std::string(helper_protocol::StepsMode) + '\n' + std::to_string(matrix.n) + '\n';
+        for (const std::string &integer : matrix.integers)
+            single += integer + ' ';
+        const Answer alone = Run(single);
+        CheckSteps(matrix.n, matrix.integers, single, alone);
+        singles += alone.text;
+    }
+    if (answer.text != singles)
+        Fail("the batch's answer not the steps answers one after another", input, answer.text);
+}
+
+// How a reader of the helper's answer ends on `answer`, fed to it in pieces
+// cut at `cuts` (sorted offsets).
 enum class ReadOutcome { Whole, Partial, Malformed };
 
-ReadOutcome ReadSteps(const ViewRequest &request, const std::string &answer, const std::vector<std::size_t> &cuts)
+ReadOutcome ReadPieces(AnswerText &text, const std::string &answer, const std::vector<std::size_t> &cuts)
 {
-    StepsText text(request);
     std::size_t from = 0;
     for (std::size_t k = 0; k <= cuts.size(); ++k) {
         const std::size_t to = k < cuts.size() ? cuts[k] : answer.size();
@@ -421,6 +464,20 @@ ReadOutcome ReadSteps(const ViewRequest &request, const std::string &answer, con
         from = to;
     }
     return text.complete() ? ReadOutcome::Whole : ReadOutcome::Partial;
+}
+
+// The steps text for `request`.
+ReadOutcome ReadSteps(const ViewRequest &request, const std::string &answer, const std::vector<std::size_t> &cuts)
+{
+    StepsText text(request);
+    return ReadPieces(text, answer, cuts);
+}
+
+// The batch's text for `request` twice.
+ReadOutcome ReadBatch(const ViewRequest &request, const std::string &answer, const std::vector<std::size_t> &cuts)
+{
+    StepsBatchText text({request, request});
+    return ReadPieces(text, answer, cuts);
 }
 
 } // namespace
@@ -445,10 +502,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::vector<std::size_t> bytewise;
         for (std::size_t k = 1; k < answer.size(); ++k)
             bytewise.push_back(k);
+        const std::size_t cut = static_cast<std::size_t>(data[0] & 0x3f) % (answer.size() + 1);
         const ReadOutcome whole = ReadSteps(request, answer, {});
-        if (ReadSteps(request, answer, bytewise) != whole
-            || ReadSteps(request, answer, {static_cast<std::size_t>(data[0] & 0x3f) % (answer.size() + 1)}) != whole)
+        if (ReadSteps(request, answer, bytewise) != whole || ReadSteps(request, answer, {cut}) != whole)
             Fail("the reader ends otherwise in other pieces", "", answer);
+        const ReadOutcome batch = ReadBatch(request, answer, {});
+        if (ReadBatch(request, answer, bytewise) != batch || ReadBatch(request, answer, {cut}) != batch)
+            Fail("the batch's reader ends otherwise in other pieces", "", answer);
+        // A whole answer twice is the batch's whole answer, cut anywhere.
+        if (whole == ReadOutcome::Whole
+            && ReadBatch(request, answer + answer, {answer.size() + cut}) != ReadOutcome::Whole)
+            Fail("the batch's reader refused an answer twice", "", answer);
         return 0;
     }
 
@@ -501,24 +565,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fmpz_clear(element);
     }
 
-    int n = 0;
-    bool steps = false;
-    std::vector<std::string> integers;
-    const bool wellFormed = ReadInput(input, steps, n, integers);
+    InputMode mode = InputMode::Inverse;
+    std::vector<InputMatrix> matrices;
+    const bool wellFormed = ReadInput(input, mode, matrices);
     const Answer answer = Run(input);
     if (!wellFormed) {
         if (answer.status != helper_protocol::BadInputStatus
             || answer.text.compare(0, helper_protocol::Error.size() + 1, std::string(helper_protocol::Error) + ' ') != 0
             || answer.text.find('\n') != answer.text.size() - 1)
             Fail("a malformed input not refused with one \"error\" line", input, answer.text);
-    } else if (steps) {
-        CheckSteps(n, integers, input, answer);
+    } else if (mode == InputMode::StepsBatch) {
+        CheckBatch(matrices, input, answer);
+    } else if (mode == InputMode::Steps) {
+        CheckSteps(matrices[0].n, matrices[0].integers, input, answer);
         // The program's reader takes the helper's steps whole, in pieces.
         if (request.order > 0
             && ReadSteps(request, answer.text, {answer.text.size() / 3, answer.text.size() / 2}) != ReadOutcome::Whole)
             Fail("the program's reader refused the helper's steps", input, answer.text);
     } else {
-        CheckAnswer(n, integers, input, answer);
+        CheckAnswer(matrices[0].n, matrices[0].integers, input, answer);
     }
     flint_cleanup();
     return 0;

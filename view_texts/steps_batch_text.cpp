@@ -7,16 +7,16 @@ namespace {
 
 using Texts = std::vector<std::unique_ptr<StepsText>>;
 
-// `part` of each text, one after another with an empty line between them:
-// each ends in a line feed.
-template <typename Part>
-QString Joined(const Texts &texts, Part part)
+// What `of` gives of each text, one after another with an empty line
+// between them: each ends in a line feed.
+template <typename Of>
+QString Joined(const Texts &texts, Of of)
 {
     QString joined;
     for (const std::unique_ptr<StepsText> &text : texts) {
         if (!joined.isEmpty())
             joined += QLatin1Char('\n');
-        joined += part(*text);
+        joined += of(*text);
     }
     return joined;
 }
