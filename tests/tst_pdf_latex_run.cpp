@@ -101,6 +101,7 @@ private slots:
     void handedTheCopyInAFolderOfItsOwn();
     void ends_data();
     void ends();
+    void neverStarts();
     void startsAgainAfterAnEnd();
     void stopped_data();
     void stopped();
@@ -297,6 +298,19 @@ void TestPdfLatexRun::ends()
     QCOMPARE(FilesIn(sheet->path()), after);
     QCOMPARE(run.pdfPath(), sheet->filePath(Pdf));
     QCOMPARE(run.copyFailure(), copyFailure.isEmpty() ? QString() : sheet->filePath(copyFailure));
+}
+
+void TestPdfLatexRun::neverStarts()
+{
+    // Found on the PATH, but its interpreter is not there: no end to wait for.
+    QVERIFY(UseStandIn("exit 0\n"));
+    QVERIFY(WriteFile(standIn->filePath(QStringLiteral("pdflatex")), "#!/no/such/sh\n"));
+
+    PdfLatexRun run;
+    Outcome ended{};
+    QVERIFY(RunsTo(run, SheetPath(), &ended));
+    QCOMPARE(ended, Outcome::Failed);
+    QCOMPARE(FilesIn(sheet->path()), WithSheet({}));
 }
 
 void TestPdfLatexRun::startsAgainAfterAnEnd()
