@@ -19,15 +19,6 @@ namespace {
 // Wstaw's matrix goes into the editor, for Licz to read.
 static_assert(ExerciseOrders.minimum >= 1 && ExerciseOrders.maximum <= MaxOrder);
 
-QSpinBox *SpinBox(const QString &name, ExerciseRange range, int value)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(range.minimum, range.maximum);
-    box->setValue(value);
-    return box;
-}
-
 // The busy cursor while a draw runs, restored on every way out.
 struct BusyCursor {
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -38,6 +29,15 @@ struct BusyCursor {
 
 } // namespace
 
+QSpinBox *ExerciseSpinBox(const QString &name, ExerciseRange range, int value)
+{
+    auto *box = new QSpinBox;
+    box->setObjectName(name);
+    box->setRange(range.minimum, range.maximum);
+    box->setValue(value);
+    return box;
+}
+
 ExerciseDialog::ExerciseDialog(QWidget *owner, int order)
     : QDialog(owner)
     , seedSource_([] { return QRandomGenerator::system()->generate64(); })
@@ -46,10 +46,10 @@ ExerciseDialog::ExerciseDialog(QWidget *owner, int order)
     setModal(true);
 
     const ExerciseBounds first = LastExerciseBounds().value_or(ExerciseBounds{});
-    order_ = SpinBox(QStringLiteral("order"), ExerciseOrders, order);
-    determinant_ = SpinBox(QStringLiteral("determinant"), ExerciseDeterminants, first.determinant);
-    elementBound_ = SpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
-    adjugateBound_ = SpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, first.adjugateBound);
+    order_ = ExerciseSpinBox(QStringLiteral("order"), ExerciseOrders, order);
+    determinant_ = ExerciseSpinBox(QStringLiteral("determinant"), ExerciseDeterminants, first.determinant);
+    elementBound_ = ExerciseSpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
+    adjugateBound_ = ExerciseSpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, first.adjugateBound);
 
     auto *form = new QFormLayout;
     // The labels' letters take the focus to their boxes; "W" is Wstaw's.

@@ -13,6 +13,11 @@
 
 class QLabel;
 class QSpinBox;
+class QString;
+
+// A spin box named `name` over `range`, at `value`: each box of the
+// exercise settings, here and in the worksheet's dialog.
+QSpinBox *ExerciseSpinBox(const QString &name, ExerciseRange range, int value);
 
 // "Nowa macierz do ćwiczeń", modal over its owner: four labelled boxes (the
 // order, the determinant, the bound of the elements, the bound of the

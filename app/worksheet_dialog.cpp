@@ -18,11 +18,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/exercise_dialog.h"
 #include "app/guarded_handler.h"
 #include "app/last_exercise_bounds.h"
 #include "platform/announce.h"
 #include "text/order_text.h"
 #include "view_texts/steps_batch_text.h"
+#include "views/dialog_parts.h"
 #include "views/helper_run.h"
 #include "worksheet/worksheet_draw.h"
 
@@ -39,22 +41,6 @@ constexpr int LargestStepsOrder = 4;
 const QString DefaultTitle = QStringLiteral("Macierz odwrotna: ćwiczenia");
 const QString DefaultFileName = QStringLiteral("arkusz.tex");
 const QString TexSuffix = QStringLiteral(".tex");
-
-QSpinBox *SpinBox(const QString &name, ExerciseRange range, int value)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(range.minimum, range.maximum);
-    box->setValue(value);
-    return box;
-}
-
-QPushButton *Button(const QString &caption, const QString &name)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    return button;
-}
 
 // The order offered first: the order field's when it reads as an order that
 // a sheet may have, else 3.
@@ -124,11 +110,11 @@ WorksheetDialog::~WorksheetDialog() = default;
 void WorksheetDialog::BuildBoxes()
 {
     const ExerciseBounds first = LastExerciseBounds().value_or(ExerciseBounds{});
-    count_ = SpinBox(QStringLiteral("count"), WorksheetCounts, DefaultCount);
-    order_ = SpinBox(QStringLiteral("order"), WorksheetOrders, ExerciseBounds().order);
-    determinant_ = SpinBox(QStringLiteral("determinant"), ExerciseDeterminants, first.determinant);
-    elementBound_ = SpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
-    adjugateBound_ = SpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, first.adjugateBound);
+    count_ = ExerciseSpinBox(QStringLiteral("count"), WorksheetCounts, DefaultCount);
+    order_ = ExerciseSpinBox(QStringLiteral("order"), WorksheetOrders, ExerciseBounds().order);
+    determinant_ = ExerciseSpinBox(QStringLiteral("determinant"), ExerciseDeterminants, first.determinant);
+    elementBound_ = ExerciseSpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
+    adjugateBound_ = ExerciseSpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, first.adjugateBound);
 
     title_ = new QLineEdit(DefaultTitle);
     title_->setObjectName(QStringLiteral("title"));
@@ -136,7 +122,7 @@ void WorksheetDialog::BuildBoxes()
     steps_->setObjectName(QStringLiteral("steps"));
     file_ = new QLineEdit;
     file_->setObjectName(QStringLiteral("file"));
-    browse_ = Button(QStringLiteral("Prze&glądaj…"), QStringLiteral("browse"));
+    browse_ = DialogButton(QStringLiteral("Prze&glądaj…"), QStringLiteral("browse"));
 
     connect(order_, &QSpinBox::valueChanged, this, &WorksheetDialog::OrderChanged);
     connect(browse_, &QPushButton::clicked, this, [this] { RunGuarded([this] { Browse(); }); });
@@ -162,10 +148,10 @@ void WorksheetDialog::BuildWork()
 
 void WorksheetDialog::BuildButtons()
 {
-    save_ = Button(QStringLiteral("Zap&isz"), QStringLiteral("save"));
+    save_ = DialogButton(QStringLiteral("Zap&isz"), QStringLiteral("save"));
     save_->setDefault(true);
-    cancel_ = Button(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
-    openPdf_ = Button(QStringLiteral("&Otwórz PDF"), QStringLiteral("openPdf"));
+    cancel_ = DialogButton(QStringLiteral("&Anuluj"), QStringLiteral("cancel"));
+    openPdf_ = DialogButton(QStringLiteral("&Otwórz PDF"), QStringLiteral("openPdf"));
     openPdf_->setEnabled(false);
 
     connect(save_, &QPushButton::clicked, this, [this] { RunGuarded([this] { Save(); }); });

@@ -96,8 +96,8 @@ bool WithWorksheet(const std::function<void(WorksheetDialog *)> &act)
         poll.stop();
         came = true;
         act(dialog);
-        QTest::qWaitFor([dialog] { return !dialog->working(); }, 60'000);
-        if (dialog->isVisible())
+        const bool ended = QTest::qWaitFor([dialog] { return !dialog->working(); }, 60'000);
+        if (ended && dialog->isVisible())
             dialog->reject();
     });
     poll.start(10);
@@ -691,7 +691,7 @@ void TestWorksheetDialog::browse()
             seen = files->acceptMode() == QFileDialog::AcceptSave
                    && files->testOption(QFileDialog::DontConfirmOverwrite);
             files->selectFile(chosen);
-            files->accept();
+            static_cast<QDialog *>(files)->accept(); // QFileDialog's own is protected
         });
         QTest::mouseClick(Button(dialog, "browse"), Qt::LeftButton);
         QVERIFY(seen);
