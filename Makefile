@@ -26,7 +26,10 @@ FUZZ_PACKAGES  := $(RUN_PACKAGES) clang libclang-rt-14-dev
 TEST_PACKAGES  := $(BENCH_PACKAGES) clang libclang-rt-14-dev desktop-file-utils appstream xdotool clang-format \
                   texlive-latex-base lmodern
 
-.PHONY: all deps deps-run deps-bench deps-fuzz deps-test program build run install uninstall test \
+# `make screenshot` also makes the worksheet's PDF and renders its pages.
+SCREENSHOT_PACKAGES := $(RUN_PACKAGES) texlive-latex-base lmodern poppler-utils
+
+.PHONY: all deps deps-run deps-bench deps-fuzz deps-test deps-screenshot program build run install uninstall test \
         test-sanitizers format check-format bench screenshot clean fuzz fuzz-short
 
 all: build
@@ -104,15 +107,24 @@ bench: deps-bench $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD)/bench-startup
 	/usr/bin/python3 bench/startup/startup.py $(BUILD)/macierz-odwrotna $(BUILD)/bench-startup/bare_window -n 21
 
-screenshot: deps-run $(BUILD)/CMakeCache.txt
+deps-screenshot:
+	@$(INSTALL_MISSING) $(SCREENSHOT_PACKAGES)
+
+screenshot: deps-screenshot $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target screenshot macierz-odwrotna-exact
 	# Run from a neutral folder of its own, with the exact helper beside it:
 	# the window shows its directory.
+	# The worksheet's pages are the PDF that its dialog makes, rendered by
+	# pdftoppm: the first page, the questions, and the second, where the
+	# answer key begins.
 	dir=$$(mktemp -d "$${TMPDIR:-/tmp}/macierz-odwrotna.XXXXXX") && \
 	  cp $(BUILD)/screenshot $(BUILD)/macierz-odwrotna-exact "$$dir"/ && \
 	  QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/large.json LC_ALL=pl_PL.UTF-8 \
 	    "$$dir"/screenshot $(CURDIR)/docs/screenshot.png \
-	    $(CURDIR)/docs/exact-view.png $(CURDIR)/docs/steps-view.png; \
+	    $(CURDIR)/docs/exact-view.png $(CURDIR)/docs/steps-view.png \
+	    $(CURDIR)/docs/worksheet-dialog.png "$$dir"/arkusz.tex && \
+	  pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$$dir"/arkusz.pdf $(CURDIR)/docs/worksheet-questions && \
+	  pdftoppm -png -r 50 -f 2 -l 2 -singlefile "$$dir"/arkusz.pdf $(CURDIR)/docs/worksheet-answers; \
 	  rc=$$?; rm -rf "$$dir"; exit $$rc
 
 clean:
