@@ -119,12 +119,12 @@ screenshot: deps-screenshot $(BUILD)/CMakeCache.txt
 	# answer key begins.
 	dir=$$(mktemp -d "$${TMPDIR:-/tmp}/macierz-odwrotna.XXXXXX") && \
 	  cp $(BUILD)/screenshot $(BUILD)/macierz-odwrotna-exact "$$dir"/ && \
-	  QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/large.json LC_ALL=pl_PL.UTF-8 \
-	    "$$dir"/screenshot $(CURDIR)/docs/screenshot.png \
+	  (cd "$$dir" && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/large.json LC_ALL=pl_PL.UTF-8 \
+	    ./screenshot $(CURDIR)/docs/screenshot.png \
 	    $(CURDIR)/docs/exact-view.png $(CURDIR)/docs/steps-view.png \
-	    $(CURDIR)/docs/worksheet-dialog.png "$$dir"/arkusz.tex && \
-	  pdftoppm -png -r 50 -f 1 -l 1 -singlefile "$$dir"/arkusz.pdf $(CURDIR)/docs/worksheet-questions && \
-	  pdftoppm -png -r 50 -f 2 -l 2 -singlefile "$$dir"/arkusz.pdf $(CURDIR)/docs/worksheet-answers; \
+	    $(CURDIR)/docs/worksheet-dialog.png arkusz.tex) && \
+	  pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$$dir"/arkusz.pdf $(CURDIR)/docs/worksheet-questions && \
+	  pdftoppm -png -r 70 -f 2 -l 2 -singlefile "$$dir"/arkusz.pdf $(CURDIR)/docs/worksheet-answers; \
 	  rc=$$?; rm -rf "$$dir"; exit $$rc
 
 clean:
