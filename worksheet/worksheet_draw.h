@@ -22,7 +22,8 @@ public:
     // Draws once (NewExerciseMatrix, within its limit and the time left),
     // keeping the matrix when it differs from those kept. Returns whether
     // more draws are to come: false once `count` are kept, or the time is
-    // up, or no matrix can be drawn at all.
+    // up, or no matrix can be drawn at all (ExerciseMatrixMayExist() false:
+    // then in the first call, which reads the clock once).
     bool Next();
 
     // Whether `count` different matrices were kept.

@@ -62,14 +62,19 @@ Elements InverseTexts(const ExerciseMatrix &exercise)
     Q_ASSERT(exercise.determinant != 0);
     Elements elements;
     elements.texts.reserve(exercise.adjugate.size());
+    // |d| in unsigned arithmetic, and the sign moved onto the numerator by
+    // GMP, so that no 64-bit value overflows.
     const bool negative = exercise.determinant < 0;
-    const auto denominator = static_cast<unsigned long>(negative ? -exercise.determinant : exercise.determinant);
+    const auto magnitude = static_cast<unsigned long>(exercise.determinant);
+    const unsigned long denominator = negative ? 0UL - magnitude : magnitude;
     mpq_t element;
     mpq_init(element);
-    // A sign, 19 digits, "/", 19 digits and the NUL.
+    // A sign, 19 digits, "/", 20 digits and the NUL.
     char digits[48];
     for (const long long adjugate : exercise.adjugate) {
-        mpq_set_si(element, static_cast<long>(negative ? -adjugate : adjugate), denominator);
+        mpq_set_si(element, static_cast<long>(adjugate), denominator);
+        if (negative)
+            mpq_neg(element, element);
         mpq_canonicalize(element);
         elements.texts.push_back(QString::fromLatin1(mpq_get_str(digits, 10, element)));
     }
