@@ -102,10 +102,36 @@ void BM_SheetAgainstPdflatex(benchmark::State &state)
     view_bench::Report(state, ours, pdflatex, "pdflatex_ms");
 }
 
-// Arg: 1 for the steps. The resident memory before the dialog opens, at
-// its peak while it writes the largest sheet of its kind (50 exercises of
-// order 10, or of order 4 with the steps; no pdflatex on the PATH, which
-// is another process), and after it has closed.
+// The dialog writing the largest sheet of its kind (50 exercises of order
+// 10, or of order 4 with the steps; no pdflatex on the PATH, which would be
+// another process), with the resident memory sampled while it works; the
+// peak.
+double WriteLargestSheet(bool steps, const QString &file)
+{
+    double peak = view_bench::ResidentMB(0);
+    WorksheetDialog dialog(view_bench::Owner(), QStringLiteral("3"), file, {view_bench::Helper(), {}});
+    dialog.findChild<QSpinBox *>(QStringLiteral("count"))->setValue(50);
+    dialog.findChild<QSpinBox *>(QStringLiteral("order"))->setValue(steps ? 4 : 10);
+    dialog.findChild<QSpinBox *>(QStringLiteral("determinant"))->setValue(1);
+    dialog.findChild<QSpinBox *>(QStringLiteral("elementBound"))->setValue(9);
+    dialog.findChild<QSpinBox *>(QStringLiteral("adjugateBound"))->setValue(9);
+    dialog.findChild<QCheckBox *>(QStringLiteral("steps"))->setChecked(steps);
+    dialog.findChild<QLineEdit *>(QStringLiteral("file"))->setText(file);
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("save"))->click();
+    while (dialog.working()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        peak = std::max(peak, view_bench::ResidentMB(0));
+    }
+    peak = std::max(peak, view_bench::ResidentMB(0));
+    dialog.close();
+    return peak;
+}
+
+// Arg: 1 for the steps. The resident memory before the dialog opens, its
+// growth at the peak while it writes the largest sheet, and after it has
+// closed; measured on the second dialog, after a first has filled Qt's
+// caches.
 void BM_SheetMemory(benchmark::State &state)
 {
     const bool steps = state.range(0) != 0;
@@ -113,27 +139,12 @@ void BM_SheetMemory(benchmark::State &state)
     QTemporaryDir noPdflatex;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", noPdflatex.path().toLocal8Bit());
+    // A file of its own for each sheet: an existing one would be asked about.
+    WriteLargestSheet(steps, dir.filePath(QStringLiteral("first.tex")));
+    QApplication::processEvents();
     for (auto _ : state) {
         const double before = view_bench::ResidentMB(0);
-        double peak = before;
-        {
-            WorksheetDialog dialog(view_bench::Owner(), QStringLiteral("3"), dir.filePath(QStringLiteral("x")),
-                                   {view_bench::Helper(), {}});
-            dialog.findChild<QSpinBox *>(QStringLiteral("count"))->setValue(50);
-            dialog.findChild<QSpinBox *>(QStringLiteral("order"))->setValue(steps ? 4 : 10);
-            dialog.findChild<QSpinBox *>(QStringLiteral("determinant"))->setValue(1);
-            dialog.findChild<QSpinBox *>(QStringLiteral("elementBound"))->setValue(9);
-            dialog.findChild<QSpinBox *>(QStringLiteral("adjugateBound"))->setValue(9);
-            dialog.findChild<QCheckBox *>(QStringLiteral("steps"))->setChecked(steps);
-            dialog.show();
-            dialog.findChild<QPushButton *>(QStringLiteral("save"))->click();
-            while (dialog.working()) {
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-                peak = std::max(peak, view_bench::ResidentMB(0));
-            }
-            peak = std::max(peak, view_bench::ResidentMB(0));
-            dialog.close();
-        }
+        const double peak = WriteLargestSheet(steps, dir.filePath(QStringLiteral("second.tex")));
         QApplication::processEvents();
         state.counters["before_mb"] = before;
         state.counters["growth_mb"] = peak - before;
