@@ -241,8 +241,8 @@ void WorksheetDialog::Save()
     if (working())
         return;
     if (!WorksheetTitleAllowed(title_->text())) {
-        ShowLine(QStringLiteral(
-            "Tytuł może zawierać tylko litery alfabetu łacińskiego, cyfry i znaki interpunkcyjne."));
+        ShowLine(
+            QStringLiteral("Tytuł może zawierać tylko litery alfabetu łacińskiego, cyfry i znaki interpunkcyjne."));
         return;
     }
     texPath_ = TexPath();

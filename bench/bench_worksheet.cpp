@@ -38,8 +38,7 @@ const ExerciseBounds Bounds(int order)
 void WriteSheet(int count, int order, bool steps, std::uint64_t seed, const QString &path)
 {
     WorksheetDraw draw(Bounds(order), count, [&seed] { return ++seed; });
-    while (draw.Next()) {
-    }
+    while (draw.Next()) { }
     Worksheet sheet{QStringLiteral("Macierz odwrotna: ćwiczenia"), draw.matrices(), {}};
     if (steps) {
         std::vector<ViewRequest> requests;

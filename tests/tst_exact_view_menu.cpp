@@ -274,8 +274,8 @@ void TestExactViewMenu::arrowsReachDisabledItems_data()
     QTest::addColumn<QStringList>("reached"); // each item as it is read, its description after " | "
 
     const QString tip = QStringLiteral(" | ") + NoMatrixReadTip;
-    QTest::newRow("up from the end") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
-                                                   Qt::Key_Down}
+    QTest::newRow("up from the end") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
+                                                   Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}
                                      << QStringList{QStringLiteral("Arkusz ćwiczeń…"),
                                                     QStringLiteral("Nowa macierz do ćwiczeń…"),
                                                     QStringLiteral("Działania na wierszach…") + tip,

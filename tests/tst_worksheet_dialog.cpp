@@ -41,11 +41,11 @@ namespace {
 
 const QString DefaultTitle = QStringLiteral("Macierz odwrotna: ćwiczenia");
 const QString StepsTip = QStringLiteral("Kroki eliminacji mieszczą się na stronie A4 dla stopnia najwyżej 4.");
-const QString NotInstalled =
-    QStringLiteral(". Program pdflatex nie jest zainstalowany, więc pliku PDF nie utworzono.");
+const QString NotInstalled = QStringLiteral(". Program pdflatex nie jest zainstalowany, więc pliku PDF nie utworzono.");
 const QString Failed = QStringLiteral(". Program pdflatex zakończył pracę z błędem, więc pliku PDF nie utworzono.");
 
-template <typename T> T *Child(const QDialog *dialog, const char *name)
+template <typename T>
+T *Child(const QDialog *dialog, const char *name)
 {
     return dialog->findChild<T *>(QLatin1String(name));
 }
@@ -174,8 +174,8 @@ struct WindowState {
 
     static WindowState Now()
     {
-        return {Form2->Memo1->toPlainText(), Form2->Memo1->document()->availableUndoSteps(),
-                Form2->Edit1->text(),        Form2->Edit2->text(),
+        return {Form2->Memo1->toPlainText(),   Form2->Memo1->document()->availableUndoSteps(),
+                Form2->Edit1->text(),          Form2->Edit2->text(),
                 Form2->CheckBox1->isChecked(), LastReadMatrix.entered};
     }
     bool operator==(const WindowState &) const = default;
@@ -186,8 +186,7 @@ struct WindowState {
 bool ExpectedSheet(int count, const ExerciseBounds &bounds, bool steps, QByteArray *bytes)
 {
     WorksheetDraw draw(bounds, count, CountingSeeds());
-    while (draw.Next()) {
-    }
+    while (draw.Next()) { }
     if (!draw.succeeded())
         return false;
     Worksheet sheet{DefaultTitle, draw.matrices(), {}};
@@ -315,11 +314,16 @@ void TestWorksheetDialog::theDialog()
         QTest::keyClick(dialog, Qt::Key_T, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(dialog, "title"));
         Box(dialog, "count")->setFocus();
-        const std::vector<QWidget *> order = {Box(dialog, "order"),         Box(dialog, "determinant"),
-                                              Box(dialog, "elementBound"),  Box(dialog, "adjugateBound"),
-                                              Child<QLineEdit>(dialog, "title"), Child<QCheckBox>(dialog, "steps"),
-                                              Child<QLineEdit>(dialog, "file"),  Button(dialog, "browse"),
-                                              Button(dialog, "save"),       Button(dialog, "cancel")};
+        const std::vector<QWidget *> order = {Box(dialog, "order"),
+                                              Box(dialog, "determinant"),
+                                              Box(dialog, "elementBound"),
+                                              Box(dialog, "adjugateBound"),
+                                              Child<QLineEdit>(dialog, "title"),
+                                              Child<QCheckBox>(dialog, "steps"),
+                                              Child<QLineEdit>(dialog, "file"),
+                                              Button(dialog, "browse"),
+                                              Button(dialog, "save"),
+                                              Button(dialog, "cancel")};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -572,10 +576,9 @@ void TestWorksheetDialog::pdflatexMissingOrFailing_data()
     QTest::newRow("missing, .tex added") << QByteArray() << "klasa 2b"
                                          << QStringLiteral("Zapisano arkusz: klasa 2b.tex") + NotInstalled
                                          << QStringList{QStringLiteral("klasa 2b.tex")};
-    QTest::newRow("failing, its log beside")
-        << QByteArray("echo 'błąd w linii 7' > \"${4%.tex}.log\"\nexit 1\n") << "arkusz.tex"
-        << QStringLiteral("Zapisano arkusz: arkusz.tex") + Failed
-        << QStringList{QStringLiteral("arkusz.log"), QStringLiteral("arkusz.tex")};
+    QTest::newRow("failing, its log beside") << QByteArray("echo 'błąd w linii 7' > \"${4%.tex}.log\"\nexit 1\n")
+                                             << "arkusz.tex" << QStringLiteral("Zapisano arkusz: arkusz.tex") + Failed
+                                             << QStringList{QStringLiteral("arkusz.log"), QStringLiteral("arkusz.tex")};
 }
 
 void TestWorksheetDialog::pdflatexMissingOrFailing()
