@@ -82,9 +82,19 @@ void PressInMenu(Qt::Key key)
     QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier);
 }
 
+// Whether the dialog takes the user's keys: it is the active window and one
+// of its widgets has the focus. A loaded run may show it a moment before.
+bool TakesKeys(QDialog *dialog)
+{
+    return QTest::qWaitForWindowActive(dialog) && QTest::qWaitFor([dialog] {
+               QWidget *focus = QApplication::focusWidget();
+               return QGuiApplication::focusWindow() == dialog->windowHandle() && focus && dialog->isAncestorOf(focus);
+           });
+}
+
 // Chooses the worksheet by its letter and runs `act` on the dialog once it
-// is up; a dialog that `act` leaves open is closed once its work has ended.
-// False when no dialog came.
+// takes keys; a dialog that `act` leaves open is closed once its work has ended.
+// False when no dialog came, or it did not take keys.
 bool WithWorksheet(const std::function<void(WorksheetDialog *)> &act)
 {
     bool came = false;
@@ -94,8 +104,9 @@ bool WithWorksheet(const std::function<void(WorksheetDialog *)> &act)
         if (!dialog || !dialog->isVisible())
             return;
         poll.stop();
-        came = true;
-        act(dialog);
+        came = TakesKeys(dialog);
+        if (came)
+            act(dialog);
         const bool ended = QTest::qWaitFor([dialog] { return !dialog->working(); }, 60'000);
         if (ended && dialog->isVisible())
             dialog->reject();
