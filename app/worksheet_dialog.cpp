@@ -388,7 +388,6 @@ void WorksheetDialog::BeginWork()
     working_->show();
     progress_->show();
     cancel_->setFocus();
-    Announce(this, working_->text());
 }
 
 void WorksheetDialog::StopWork()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 
 #include "app/exercise_dialog.h"
 #include "app/form2.h"
+#include "app/worksheet_dialog.h"
 #include "matrix/workspace.h"
 #include "support/accessibility_events.h"
 #include "support/expected_texts.h"
@@ -127,6 +129,8 @@ private slots:
     void windowCommands_data();
     void windowCommands();
     void theSameSentenceTwice();
+    void worksheet_data();
+    void worksheet();
     void exerciseMatrix_data();
     void exerciseMatrix();
     void copies_data();
@@ -272,6 +276,49 @@ void TestAnnouncements::theSameSentenceTwice()
     QCOMPARE(shown[0].object, shown[1].object);
     for (const Told &told : shown)
         QCOMPARE(told.name, cleared);
+}
+
+void TestAnnouncements::worksheet_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("written, no pdflatex")
+        << "Klasa 2b"
+        << "Zapisano arkusz: arkusz.tex. Program pdflatex nie jest zainstalowany, więc pliku PDF nie utworzono.";
+    QTest::newRow("a title refused") << "Обратная матрица"
+                                     << "Tytuł może zawierać tylko litery alfabetu łacińskiego, cyfry i znaki "
+                                        "interpunkcyjne.";
+}
+
+// Zapisz by its letter: the dialog's last line, once, while the dialog
+// stays open for it to be read.
+void TestAnnouncements::worksheet()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, sentence);
+    QTemporaryDir dir, noPdflatex;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", noPdflatex.path().toLocal8Bit());
+
+    const ToldEvents events;
+    QVERIFY(events.active());
+    bool told = false;
+    const auto takesKeys = [](WorksheetDialog *dialog) { return dialog->isAncestorOf(QApplication::focusWidget()); };
+    QVERIFY(WithDialog<WorksheetDialog>(
+        [] { PressInMenu(Qt::Key_A); }, takesKeys,
+        [&](WorksheetDialog *dialog) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("count"))->setValue(2);
+            dialog->findChild<QLineEdit *>(QStringLiteral("title"))->setText(title);
+            dialog->findChild<QLineEdit *>(QStringLiteral("file"))->setText(dir.filePath(QStringLiteral("arkusz.tex")));
+            QSignalSpy clicked(dialog->findChild<QPushButton *>(QStringLiteral("save")), &QAbstractButton::clicked);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+            if ((!clicked.isEmpty() || clicked.wait())
+                && QTest::qWaitFor([dialog] { return !dialog->working(); }, 60'000) && dialog->isVisible())
+                told = OneAnnouncement(Notifications(events), sentence, Form2);
+        }));
+    qputenv("PATH", path);
+    QVERIFY(told);
 }
 
 void TestAnnouncements::exerciseMatrix_data()
