@@ -9,13 +9,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -25,6 +23,7 @@
 #include "matrix/workspace.h"
 #include "support/accessibility_events.h"
 #include "support/expected_texts.h"
+#include "support/menu_dialog.h"
 #include "support/view_parts.h"
 #include "support/window_fixture.h"
 
@@ -75,17 +74,6 @@ bool DrawsAsWithout(QWidget *window, const Told &shown)
     return window->grab().toImage() == with;
 }
 
-// Opens the editor's menu from the keyboard and presses `key` in it.
-void PressInMenu(Qt::Key key)
-{
-    QTimer::singleShot(0, [key] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-            QTest::keyClick(menu, key);
-    });
-    Form2->Memo1->setFocus();
-    QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier);
-}
-
 // Runs `act` on the modal dialog of type T that `open` brings up, once
 // `ready` says it is; the dialog is closed with Escape when `act` leaves it
 // open. False when none came.
@@ -93,21 +81,12 @@ template <typename T>
 bool WithDialog(const std::function<void()> &open, const std::function<bool(T *)> &ready,
                 const std::function<void(T *)> &act)
 {
-    bool came = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !ready(dialog))
-            return;
-        poll.stop();
-        came = true;
+    return WithModalDialog<T>(open, ready, [&](T *dialog) {
         act(dialog);
         if (dialog->isVisible())
             QTest::keyClick(dialog, Qt::Key_Escape);
+        return true;
     });
-    poll.start(10);
-    open();
-    return came;
 }
 
 } // namespace

@@ -3,14 +3,12 @@
 // Undo after it, a draw that finds nothing, Compute and the exact view of
 // the matrix put in, and the settings that the dialog remembers. Runs in a
 // process of its own: nothing may have been read or drawn before.
-#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,6 +26,7 @@
 #include "app/exercise_dialog.h"
 #include "app/form2.h"
 #include "app/last_read_matrix.h"
+#include "support/menu_dialog.h"
 #include "support/window_fixture.h"
 #include "views/answer_view.h"
 #include "views/exact_view.h"
@@ -66,59 +65,18 @@ void SetBounds(const ExerciseDialog *dialog, const ExerciseBounds &bounds)
     SpinBox(dialog, "adjugateBound")->setValue(bounds.adjugateBound);
 }
 
-// Opens the editor's menu from the keyboard and presses `key` in it; the
-// menu's captions, "-" for a separator, and whether the last item can be
-// chosen go to `captions` and `lastEnabled`.
-void PressInMenu(Qt::Key key, QStringList *captions = nullptr, bool *lastEnabled = nullptr)
-{
-    QTimer::singleShot(0, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (const QAction *action : menu->actions()) {
-            if (captions)
-                *captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            if (lastEnabled)
-                *lastEnabled = action->isEnabled();
-        }
-        QTest::keyClick(menu, key);
-        if (menu->isVisible())
-            menu->close();
-    });
-    Form2->Memo1->setFocus();
-    QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier);
-}
-
-// Whether the dialog takes the user's keys: it is the active window and one
-// of its widgets has the focus. A loaded run may show it a moment before.
-bool TakesKeys(QDialog *dialog)
-{
-    return QTest::qWaitForWindowActive(dialog) && QTest::qWaitFor([dialog] {
-               QWidget *focus = QApplication::focusWidget();
-               return QGuiApplication::focusWindow() == dialog->windowHandle() && focus && dialog->isAncestorOf(focus);
-           });
-}
-
 // Chooses the new exercise matrix by its letter and runs `act` on the
 // dialog once it is up; the dialog is closed when `act` leaves it open.
 // False when no dialog came.
 bool WithDialog(const std::function<void(ExerciseDialog *)> &act)
 {
-    bool came = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<ExerciseDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        came = true;
-        act(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start(10);
-    PressInMenu(Qt::Key_N);
-    return came;
+    return WithModalDialog<ExerciseDialog>([] { PressInMenu(Qt::Key_N); }, {},
+                                           [&](ExerciseDialog *dialog) {
+                                               act(dialog);
+                                               if (dialog->isVisible())
+                                                   dialog->reject();
+                                               return true;
+                                           });
 }
 
 // Wstaw in a dialog set to `bounds`, with the seed `seed`.

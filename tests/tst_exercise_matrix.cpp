@@ -22,6 +22,7 @@
 #include "exercise/exact_check.h"
 #include "exercise/exercise_matrix.h"
 #include "exercise/gives_away.h"
+#include "support/step_clock.h"
 
 Q_DECLARE_METATYPE(ExerciseBounds)
 
@@ -219,16 +220,6 @@ bool GivesNothingAway(const ExerciseMatrix &matrix, int determinant)
     return true;
 }
 
-ExerciseBounds Bounds(int order, int determinant, int elementBound, int adjugateBound)
-{
-    ExerciseBounds bounds;
-    bounds.order = order;
-    bounds.determinant = determinant;
-    bounds.elementBound = elementBound;
-    bounds.adjugateBound = adjugateBound;
-    return bounds;
-}
-
 ExerciseMatrix Matrix(int order, std::vector<int> elements)
 {
     return ExerciseMatrix{.order = order, .elements = std::move(elements), .determinant = 0, .adjugate = {}};
@@ -248,38 +239,6 @@ int NonZero(const ExerciseMatrix &matrix)
     return static_cast<int>(
         std::count_if(matrix.elements.begin(), matrix.elements.end(), [](int element) { return element != 0; }));
 }
-
-// A clock for the generator that advances by Tick at each reading, so that a
-// draw takes the same steps on any machine, however loaded, and under the
-// sanitizers. 20 us a reading is about what the walk's 256 steps between
-// two readings take at order 50 on the build machine (some 11,000 readings
-// in a real draw of 300 ms): a draw on this clock does about as much as a
-// real one, and the densities checked here hold with the room that the
-// benchmark shows.
-class StepClock {
-public:
-    static constexpr std::chrono::microseconds Tick{20};
-
-    ExerciseHooks Hooks()
-    {
-        return {[this] {
-                    ++readings_;
-                    now_ += Tick;
-                    return now_;
-                },
-                nullptr};
-    }
-    int readings() const { return readings_; }
-    // From the first reading, the call's start, to the last.
-    std::chrono::microseconds used() const
-    {
-        return std::chrono::duration_cast<std::chrono::microseconds>(now_ - ExerciseTime{}) - Tick;
-    }
-
-private:
-    ExerciseTime now_{};
-    int readings_ = 0;
-};
 
 std::optional<ExerciseMatrix> Draw(const ExerciseBounds &bounds, std::uint64_t seed,
                                    std::chrono::milliseconds limit = std::chrono::milliseconds(300))
@@ -364,54 +323,56 @@ void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved_data()
 
     const ExerciseMatrix rotation = Matrix(2, {1, 1, -1, 1});
     const std::vector<long long> rotationAdjugate{1, -1, 1, 1};
-    QTest::newRow("(1, 1; -1, 1), d = 2") << rotation << rotationAdjugate << Bounds(2, 2, 1, 1) << true;
-    QTest::newRow("wrong determinant") << rotation << rotationAdjugate << Bounds(2, 3, 1, 1) << false;
+    QTest::newRow("(1, 1; -1, 1), d = 2") << rotation << rotationAdjugate << ExerciseBounds{2, 2, 1, 1} << true;
+    QTest::newRow("wrong determinant") << rotation << rotationAdjugate << ExerciseBounds{2, 3, 1, 1} << false;
     QTest::newRow("adjugate of the wrong sign")
-        << rotation << std::vector<long long>{-1, 1, -1, -1} << Bounds(2, 2, 1, 1) << false;
+        << rotation << std::vector<long long>{-1, 1, -1, -1} << ExerciseBounds{2, 2, 1, 1} << false;
     // Its absolute value does not exist in 64 bits.
     QTest::newRow("adjugate element LLONG_MIN")
-        << rotation << std::vector<long long>{LLONG_MIN, -1, 1, 1} << Bounds(2, 2, 1, 1) << false;
+        << rotation << std::vector<long long>{LLONG_MIN, -1, 1, 1} << ExerciseBounds{2, 2, 1, 1} << false;
     // 2I times I is 2I, yet det(2I) = 4.
     QTest::newRow("2I with adj = I, d = 2")
-        << Matrix(2, {2, 0, 0, 2}) << std::vector<long long>{1, 0, 0, 1} << Bounds(2, 2, 9, 9) << false;
+        << Matrix(2, {2, 0, 0, 2}) << std::vector<long long>{1, 0, 0, 1} << ExerciseBounds{2, 2, 9, 9} << false;
     QTest::newRow("2I with adj = 2I, d = 4")
-        << Matrix(2, {2, 0, 0, 2}) << std::vector<long long>{2, 0, 0, 2} << Bounds(2, 4, 9, 9) << true;
+        << Matrix(2, {2, 0, 0, 2}) << std::vector<long long>{2, 0, 0, 2} << ExerciseBounds{2, 4, 9, 9} << true;
 
     const ExerciseMatrix two = Matrix(2, {2, 1, 1, 1});
     const std::vector<long long> twoAdjugate{1, -1, -1, 2};
-    QTest::newRow("(2, 1; 1, 1) within 2") << two << twoAdjugate << Bounds(2, 1, 2, 2) << true;
-    QTest::newRow("element beyond b") << two << twoAdjugate << Bounds(2, 1, 1, 2) << false;
-    QTest::newRow("adjugate element beyond c") << two << twoAdjugate << Bounds(2, 1, 2, 1) << false;
-    QTest::newRow("order other than asked") << two << twoAdjugate << Bounds(3, 1, 2, 2) << false;
+    QTest::newRow("(2, 1; 1, 1) within 2") << two << twoAdjugate << ExerciseBounds{2, 1, 2, 2} << true;
+    QTest::newRow("element beyond b") << two << twoAdjugate << ExerciseBounds{2, 1, 1, 2} << false;
+    QTest::newRow("adjugate element beyond c") << two << twoAdjugate << ExerciseBounds{2, 1, 2, 1} << false;
+    QTest::newRow("order other than asked") << two << twoAdjugate << ExerciseBounds{3, 1, 2, 2} << false;
 
     // Rank 1 at order 2: the adjugate is not 0, and its multiples also
     // satisfy A M = M A = 0.
     const ExerciseMatrix rankOne = Matrix(2, {1, 2, 2, 4});
     QTest::newRow("singular, its adjugate")
-        << rankOne << std::vector<long long>{4, -2, -2, 1} << Bounds(2, 0, 9, 9) << true;
+        << rankOne << std::vector<long long>{4, -2, -2, 1} << ExerciseBounds{2, 0, 9, 9} << true;
     QTest::newRow("singular, twice its adjugate")
-        << rankOne << std::vector<long long>{8, -4, -4, 2} << Bounds(2, 0, 9, 9) << false;
-    QTest::newRow("singular, adjugate 0") << rankOne << std::vector<long long>(4, 0) << Bounds(2, 0, 9, 9) << false;
+        << rankOne << std::vector<long long>{8, -4, -4, 2} << ExerciseBounds{2, 0, 9, 9} << false;
+    QTest::newRow("singular, adjugate 0")
+        << rankOne << std::vector<long long>(4, 0) << ExerciseBounds{2, 0, 9, 9} << false;
     QTest::newRow("singular, adjugate transposed wrongly")
-        << Matrix(2, {1, 2, 3, 6}) << std::vector<long long>{6, -3, -2, 1} << Bounds(2, 0, 9, 9) << false;
+        << Matrix(2, {1, 2, 3, 6}) << std::vector<long long>{6, -3, -2, 1} << ExerciseBounds{2, 0, 9, 9} << false;
     // Rank 1 at order 3: every cofactor is 0.
     const ExerciseMatrix ones = Matrix(3, std::vector<int>(9, 1));
-    QTest::newRow("rank 1 of 3, adjugate 0") << ones << std::vector<long long>(9, 0) << Bounds(3, 0, 9, 9) << true;
+    QTest::newRow("rank 1 of 3, adjugate 0")
+        << ones << std::vector<long long>(9, 0) << ExerciseBounds{3, 0, 9, 9} << true;
     QTest::newRow("rank 1 of 3, c = 0 beyond its range")
-        << ones << std::vector<long long>(9, 0) << Bounds(3, 0, 9, 0) << false;
+        << ones << std::vector<long long>(9, 0) << ExerciseBounds{3, 0, 9, 0} << false;
     QTest::newRow("rank 1 of 3, adjugate not 0")
-        << ones << std::vector<long long>{0, 0, 0, 0, 1, 0, 0, 0, 0} << Bounds(3, 0, 9, 9) << false;
+        << ones << std::vector<long long>{0, 0, 0, 0, 1, 0, 0, 0, 0} << ExerciseBounds{3, 0, 9, 9} << false;
     // Rank 2 at order 3: adj = t v w^T.
     const ExerciseMatrix rankTwo = Matrix(3, {1, 0, 0, 0, 1, 0, 0, 0, 0});
     QTest::newRow("rank 2 of 3, its adjugate")
-        << rankTwo << std::vector<long long>{0, 0, 0, 0, 0, 0, 0, 0, 1} << Bounds(3, 0, 9, 9) << true;
+        << rankTwo << std::vector<long long>{0, 0, 0, 0, 0, 0, 0, 0, 1} << ExerciseBounds{3, 0, 9, 9} << true;
     QTest::newRow("rank 2 of 3, -1 times it")
-        << rankTwo << std::vector<long long>{0, 0, 0, 0, 0, 0, 0, 0, -1} << Bounds(3, 0, 9, 9) << false;
+        << rankTwo << std::vector<long long>{0, 0, 0, 0, 0, 0, 0, 0, -1} << ExerciseBounds{3, 0, 9, 9} << false;
 
-    QTest::newRow("order 1, (5)") << Matrix(1, {5}) << std::vector<long long>{1} << Bounds(1, 5, 9, 9) << true;
+    QTest::newRow("order 1, (5)") << Matrix(1, {5}) << std::vector<long long>{1} << ExerciseBounds{1, 5, 9, 9} << true;
     QTest::newRow("order 1, adjugate (5)")
-        << Matrix(1, {5}) << std::vector<long long>{5} << Bounds(1, 5, 9, 9) << false;
-    QTest::newRow("order 1, (0)") << Matrix(1, {0}) << std::vector<long long>{1} << Bounds(1, 0, 9, 9) << true;
+        << Matrix(1, {5}) << std::vector<long long>{5} << ExerciseBounds{1, 5, 9, 9} << false;
+    QTest::newRow("order 1, (0)") << Matrix(1, {0}) << std::vector<long long>{1} << ExerciseBounds{1, 0, 9, 9} << true;
 }
 
 void TestExerciseMatrix::exactlyMeetsRefusesWhatIsNotProved()
@@ -433,7 +394,7 @@ void TestExerciseMatrix::refusesWhatItsCheckDoesNotProve_data()
     // Order 3 ends before its time with one check; order 50 runs out of its
     // time, and checks half-way too.
     for (const int order : {3, 50}) {
-        const ExerciseBounds bounds = Bounds(order, 1, 9, 9);
+        const ExerciseBounds bounds = ExerciseBounds{order, 1, 9, 9};
         QTest::addRow("order %d, as drawn", order) << bounds << Spoil::Nothing << true;
         QTest::addRow("order %d, an element beyond b", order) << bounds << Spoil::ElementBeyondBound << false;
         QTest::addRow("order %d, an element 1 more", order) << bounds << Spoil::ElementOneMore << false;
@@ -475,22 +436,22 @@ void TestExerciseMatrix::settingsBeyondTheRanges_data()
     QTest::addColumn<bool>("found");
 
     // Each end of each range, and one past it, where a matrix would exist.
-    QTest::newRow("order 0") << Bounds(0, 1, 9, 9) << false;
-    QTest::newRow("order 1") << Bounds(1, 1, 9, 9) << true;
-    QTest::newRow("order 50") << Bounds(50, 1, 9, 9) << true;
-    QTest::newRow("order 51") << Bounds(51, 1, 9, 9) << false;
-    QTest::newRow("d = -1001") << Bounds(5, -1001, 9, 1'000'000) << false;
-    QTest::newRow("d = -1000") << Bounds(5, -1000, 9, 1'000'000) << true;
-    QTest::newRow("d = 1000") << Bounds(5, 1000, 9, 1'000'000) << true;
-    QTest::newRow("d = 1001") << Bounds(5, 1001, 9, 1'000'000) << false;
-    QTest::newRow("b = 0") << Bounds(3, 0, 0, 9) << false;
-    QTest::newRow("b = 1") << Bounds(3, 1, 1, 9) << true;
-    QTest::newRow("b = 1000") << Bounds(3, 1, 1000, 9) << true;
-    QTest::newRow("b = 1001") << Bounds(3, 1, 1001, 9) << false;
-    QTest::newRow("c = 0") << Bounds(3, 0, 9, 0) << false;
-    QTest::newRow("c = 1") << Bounds(3, 1, 9, 1) << true;
-    QTest::newRow("c = 1,000,000") << Bounds(3, 1, 9, 1'000'000) << true;
-    QTest::newRow("c = 1,000,001") << Bounds(3, 1, 9, 1'000'001) << false;
+    QTest::newRow("order 0") << ExerciseBounds{0, 1, 9, 9} << false;
+    QTest::newRow("order 1") << ExerciseBounds{1, 1, 9, 9} << true;
+    QTest::newRow("order 50") << ExerciseBounds{50, 1, 9, 9} << true;
+    QTest::newRow("order 51") << ExerciseBounds{51, 1, 9, 9} << false;
+    QTest::newRow("d = -1001") << ExerciseBounds{5, -1001, 9, 1'000'000} << false;
+    QTest::newRow("d = -1000") << ExerciseBounds{5, -1000, 9, 1'000'000} << true;
+    QTest::newRow("d = 1000") << ExerciseBounds{5, 1000, 9, 1'000'000} << true;
+    QTest::newRow("d = 1001") << ExerciseBounds{5, 1001, 9, 1'000'000} << false;
+    QTest::newRow("b = 0") << ExerciseBounds{3, 0, 0, 9} << false;
+    QTest::newRow("b = 1") << ExerciseBounds{3, 1, 1, 9} << true;
+    QTest::newRow("b = 1000") << ExerciseBounds{3, 1, 1000, 9} << true;
+    QTest::newRow("b = 1001") << ExerciseBounds{3, 1, 1001, 9} << false;
+    QTest::newRow("c = 0") << ExerciseBounds{3, 0, 9, 0} << false;
+    QTest::newRow("c = 1") << ExerciseBounds{3, 1, 9, 1} << true;
+    QTest::newRow("c = 1,000,000") << ExerciseBounds{3, 1, 9, 1'000'000} << true;
+    QTest::newRow("c = 1,000,001") << ExerciseBounds{3, 1, 9, 1'000'001} << false;
 }
 
 void TestExerciseMatrix::settingsBeyondTheRanges()
@@ -509,18 +470,18 @@ void TestExerciseMatrix::impossibleAndTightCases_data()
     QTest::addColumn<ExerciseBounds>("bounds");
     QTest::addColumn<bool>("found");
 
-    QTest::newRow("order 1, d = 5, b = 9") << Bounds(1, 5, 9, 9) << true;
-    QTest::newRow("order 1, d = 12, b = 9") << Bounds(1, 12, 9, 9) << false;
-    QTest::newRow("order 1, d = 0") << Bounds(1, 0, 1, 1) << true;
+    QTest::newRow("order 1, d = 5, b = 9") << ExerciseBounds{1, 5, 9, 9} << true;
+    QTest::newRow("order 1, d = 12, b = 9") << ExerciseBounds{1, 12, 9, 9} << false;
+    QTest::newRow("order 1, d = 0") << ExerciseBounds{1, 0, 1, 1} << true;
     // (1, 1; -1, 1) is the one kind: its adjugate is (1, -1; 1, 1).
-    QTest::newRow("order 2, d = 2, b = c = 1") << Bounds(2, 2, 1, 1) << true;
+    QTest::newRow("order 2, d = 2, b = c = 1") << ExerciseBounds{2, 2, 1, 1} << true;
     // Every element of A adj A = d I is a sum of two products within 1.
-    QTest::newRow("order 2, d = 3, b = c = 1") << Bounds(2, 3, 1, 1) << false;
+    QTest::newRow("order 2, d = 3, b = c = 1") << ExerciseBounds{2, 3, 1, 1} << false;
     // Beyond Hadamard's bound for the adjugate: 4^(n - 1) > n^(n/2) c^n.
-    QTest::newRow("order 3, d = 4, b = 1, c = 1") << Bounds(3, 4, 1, 1) << false;
+    QTest::newRow("order 3, d = 4, b = 1, c = 1") << ExerciseBounds{3, 4, 1, 1} << false;
     for (int order = 2; order <= 10; ++order) {
-        QTest::addRow("order %d, d = 0", order) << Bounds(order, 0, 9, 9) << true;
-        QTest::addRow("order %d, d = -12, b = c = 9", order) << Bounds(order, -12, 9, 9) << true;
+        QTest::addRow("order %d, d = 0", order) << ExerciseBounds{order, 0, 9, 9} << true;
+        QTest::addRow("order %d, d = -12, b = c = 9", order) << ExerciseBounds{order, -12, 9, 9} << true;
     }
 }
 
@@ -544,13 +505,13 @@ void TestExerciseMatrix::findsTheMatricesThatNeedASearchedStart_data()
 
     // Neither diag(d, 1, ..., 1), nor d spread over the diagonal, nor a
     // 2 x 2 block lies within b; each has a matrix, such as the one named.
-    QTest::newRow("(1, 1, 0; -1, 1, 1; 0, -1, 1)") << Bounds(3, 3, 1, 9);
-    QTest::newRow("(1, 1, 1; 1, -1, 1; 1, 1, -1)") << Bounds(3, 4, 1, 9);
-    QTest::newRow("Hadamard's of order 4") << Bounds(4, 16, 1, 100);
-    QTest::newRow("(-7, 6, -2; 7, 8, -7; -2, -1, -9)") << Bounds(3, 997, 9, 1'000'000);
+    QTest::newRow("(1, 1, 0; -1, 1, 1; 0, -1, 1)") << ExerciseBounds{3, 3, 1, 9};
+    QTest::newRow("(1, 1, 1; 1, -1, 1; 1, 1, -1)") << ExerciseBounds{3, 4, 1, 9};
+    QTest::newRow("Hadamard's of order 4") << ExerciseBounds{4, 16, 1, 100};
+    QTest::newRow("(-7, 6, -2; 7, 8, -7; -2, -1, -9)") << ExerciseBounds{3, 997, 9, 1'000'000};
     // The searched block padded with the identity.
-    QTest::newRow("order 50, d = 997, b = 9") << Bounds(50, 997, 9, 1'000'000);
-    QTest::newRow("order 10, d = -1000, b = 1") << Bounds(10, -1000, 1, 1'000'000);
+    QTest::newRow("order 50, d = 997, b = 9") << ExerciseBounds{50, 997, 9, 1'000'000};
+    QTest::newRow("order 10, d = -1000, b = 1") << ExerciseBounds{10, -1000, 1, 1'000'000};
 }
 
 void TestExerciseMatrix::findsTheMatricesThatNeedASearchedStart()
@@ -570,14 +531,15 @@ void TestExerciseMatrix::endsWithinItsTime_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("takes"); // "its time", "little" or "nothing"
 
-    QTest::newRow("order 50, never without 0s") << Bounds(50, 1, 9, 9) << true << "its time";
-    QTest::newRow("order 50, d = 0, a cofactor checked too") << Bounds(50, 0, 9, 9) << true << "its time";
-    QTest::newRow("order 3, d = 3, b = 1, which needs a 0") << Bounds(3, 3, 1, 9) << true << "its time";
+    QTest::newRow("order 50, never without 0s") << ExerciseBounds{50, 1, 9, 9} << true << "its time";
+    QTest::newRow("order 50, d = 0, a cofactor checked too") << ExerciseBounds{50, 0, 9, 9} << true << "its time";
+    QTest::newRow("order 3, d = 3, b = 1, which needs a 0") << ExerciseBounds{3, 3, 1, 9} << true << "its time";
     // No matrix of order 4 within 1 has the determinant 11, though
     // Hadamard's bound, 16, allows it.
-    QTest::newRow("order 4, d = 11, b = 1, none exists") << Bounds(4, 11, 1, 1'000'000) << false << "its time";
-    QTest::newRow("order 3, soon without a 0") << Bounds(3, 1, 9, 9) << true << "little";
-    QTest::newRow("order 2, d = 3, b = c = 1, beyond Hadamard's bound") << Bounds(2, 3, 1, 1) << false << "nothing";
+    QTest::newRow("order 4, d = 11, b = 1, none exists") << ExerciseBounds{4, 11, 1, 1'000'000} << false << "its time";
+    QTest::newRow("order 3, soon without a 0") << ExerciseBounds{3, 1, 9, 9} << true << "little";
+    QTest::newRow("order 2, d = 3, b = c = 1, beyond Hadamard's bound")
+        << ExerciseBounds{2, 3, 1, 1} << false << "nothing";
 }
 
 // On a clock that advances only as the call reads it, no reading passes the
@@ -609,7 +571,7 @@ void TestExerciseMatrix::endsWithinItsTime()
 // to 0.
 void TestExerciseMatrix::densityAtOrder50()
 {
-    const ExerciseBounds bounds = Bounds(50, 1, 9, 9);
+    const ExerciseBounds bounds = ExerciseBounds{50, 1, 9, 9};
     double share = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
@@ -624,7 +586,7 @@ void TestExerciseMatrix::densityAtOrder50()
 void TestExerciseMatrix::restartsEndFullyDense()
 {
     for (int order = 7; order <= 10; ++order) {
-        const ExerciseBounds bounds = Bounds(order, -12, 9, 9);
+        const ExerciseBounds bounds = ExerciseBounds{order, -12, 9, 9};
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             const std::optional<ExerciseMatrix> matrix = Draw(bounds, seed);
             QVERIFY(matrix);
@@ -673,7 +635,7 @@ void TestExerciseMatrix::prefersMatricesThatGiveNothingAway_data()
     for (const int determinant : {0, 6, -12}) {
         // A singular matrix of order 2 always has proportional rows.
         for (int order = determinant == 0 ? 3 : 2; order <= 10; ++order)
-            QTest::addRow("order %d, d = %d", order, determinant) << Bounds(order, determinant, 9, 9);
+            QTest::addRow("order %d, d = %d", order, determinant) << ExerciseBounds{order, determinant, 9, 9};
     }
 }
 
@@ -697,8 +659,8 @@ void TestExerciseMatrix::drawsDiffer_data()
     QTest::addColumn<ExerciseBounds>("bounds");
 
     // The first matrix of order 2 with no 0 is mostly (-1, -1; 1, 1).
-    QTest::newRow("order 2, d = 0") << Bounds(2, 0, 9, 9);
-    QTest::newRow("order 3, d = 1") << Bounds(3, 1, 9, 9);
+    QTest::newRow("order 2, d = 0") << ExerciseBounds{2, 0, 9, 9};
+    QTest::newRow("order 3, d = 1") << ExerciseBounds{3, 1, 9, 9};
 }
 
 // Once every element is non-zero the walk goes on a random number of steps:
@@ -723,7 +685,7 @@ void TestExerciseMatrix::seedChoosesTheMatrix()
 {
     const std::chrono::milliseconds limit(30);
     for (const int order : {3, 5, 8, 50}) {
-        const ExerciseBounds bounds = Bounds(order, 1, 9, 9);
+        const ExerciseBounds bounds = ExerciseBounds{order, 1, 9, 9};
         const std::optional<ExerciseMatrix> first = Draw(bounds, 1, limit);
         const std::optional<ExerciseMatrix> again = Draw(bounds, 1, limit);
         const std::optional<ExerciseMatrix> second = Draw(bounds, 2, limit);

@@ -9,14 +9,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -26,6 +24,7 @@
 #include "platform/stand_in_fonts.h"
 #include "platform/toolkit_translation.h"
 #include "support/accessibility_events.h"
+#include "support/menu_dialog.h"
 #include "support/window_fixture.h"
 #include "view_texts/row_operations_text.h"
 #include "views/row_operations_dialog.h"
@@ -80,25 +79,15 @@ QString ShownWhole()
 // it open. False when none came.
 bool WithDialog(const std::function<void(RowOperationsDialog *)> &act)
 {
-    bool came = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<RowOperationsDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !dialog->isAncestorOf(QApplication::focusWidget()))
-            return;
-        poll.stop();
-        came = true;
-        act(dialog);
-        if (dialog->isVisible())
-            QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    poll.start(10);
-    QTimer::singleShot(0, [] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-            QTest::keyClick(menu, Qt::Key_D);
-    });
-    Form2->Memo1->setFocus();
-    QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier);
+    const bool came = WithModalDialog<RowOperationsDialog>(
+        [] { PressInMenu(Qt::Key_D); },
+        [](RowOperationsDialog *dialog) { return dialog->isAncestorOf(QApplication::focusWidget()); },
+        [&](RowOperationsDialog *dialog) {
+            act(dialog);
+            if (dialog->isVisible())
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            return true;
+        });
     return came && !QApplication::activeModalWidget();
 }
 

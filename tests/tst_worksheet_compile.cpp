@@ -17,16 +17,6 @@ Q_DECLARE_METATYPE(ExerciseBounds)
 
 namespace {
 
-ExerciseBounds Bounds(int order, int determinant)
-{
-    ExerciseBounds bounds;
-    bounds.order = order;
-    bounds.determinant = determinant;
-    bounds.elementBound = 9;
-    bounds.adjugateBound = 9;
-    return bounds;
-}
-
 // The log's lines about boxes overfull by more than 1 pt, one a line.
 QString OverfullBoxes(const QString &log)
 {
@@ -56,15 +46,15 @@ void TestWorksheetCompile::compilesWithinThePage_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("withSteps");
 
-    QTest::newRow("order 1, one exercise, d = 5") << Bounds(1, 5) << 1 << false;
+    QTest::newRow("order 1, one exercise, d = 5") << ExerciseBounds{1, 5, 9, 9} << 1 << false;
     for (const bool steps : {false, true}) {
         const char *with = steps ? "with the steps" : "without the steps";
-        QTest::addRow("order 3, 6 exercises, d = -12, %s", with) << Bounds(3, -12) << 6 << steps;
+        QTest::addRow("order 3, 6 exercises, d = -12, %s", with) << ExerciseBounds{3, -12, 9, 9} << 6 << steps;
         for (const int d : {0, 1, -12})
-            QTest::addRow("order 3, 50 exercises, d = %d, %s", d, with) << Bounds(3, d) << 50 << steps;
+            QTest::addRow("order 3, 50 exercises, d = %d, %s", d, with) << ExerciseBounds{3, d, 9, 9} << 50 << steps;
     }
-    QTest::newRow("order 4, 6 exercises, d = -12, with the steps") << Bounds(4, -12) << 6 << true;
-    QTest::newRow("order 10, 6 exercises, d = -12, without the steps") << Bounds(10, -12) << 6 << false;
+    QTest::newRow("order 4, 6 exercises, d = -12, with the steps") << ExerciseBounds{4, -12, 9, 9} << 6 << true;
+    QTest::newRow("order 10, 6 exercises, d = -12, without the steps") << ExerciseBounds{10, -12, 9, 9} << 6 << false;
 }
 
 void TestWorksheetCompile::compilesWithinThePage()
@@ -73,7 +63,7 @@ void TestWorksheetCompile::compilesWithinThePage()
     QFETCH(int, count);
     QFETCH(bool, withSteps);
 
-    worksheet_fixture::StepClock clock;
+    StepClock clock;
     WorksheetDraw draw(
         bounds, count, [seed = std::uint64_t(0)]() mutable { return ++seed; }, std::chrono::milliseconds(300),
         clock.Clock());

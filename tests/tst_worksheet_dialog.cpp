@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +32,7 @@
 #include "app/last_read_matrix.h"
 #include "app/worksheet_dialog.h"
 #include "steps_fixture.h"
+#include "support/menu_dialog.h"
 #include "support/window_fixture.h"
 #include "worksheet/worksheet_draw.h"
 #include "worksheet/worksheet_latex.h"
@@ -67,53 +67,22 @@ QString Line(const QDialog *dialog)
     return line->isVisible() ? line->text() : QString();
 }
 
-// Opens the editor's menu from the keyboard and presses `key` in it.
-void PressInMenu(Qt::Key key)
-{
-    QTimer::singleShot(0, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QTest::keyClick(menu, key);
-        if (menu->isVisible())
-            menu->close();
-    });
-    Form2->Memo1->setFocus();
-    QTest::keyClick(Form2->Memo1, Qt::Key_F10, Qt::ShiftModifier);
-}
-
-// Whether the dialog takes the user's keys: it is the active window and one
-// of its widgets has the focus. A loaded run may show it a moment before.
-bool TakesKeys(QDialog *dialog)
-{
-    return QTest::qWaitForWindowActive(dialog) && QTest::qWaitFor([dialog] {
-               QWidget *focus = QApplication::focusWidget();
-               return QGuiApplication::focusWindow() == dialog->windowHandle() && focus && dialog->isAncestorOf(focus);
-           });
-}
-
 // Chooses the worksheet by its letter and runs `act` on the dialog once it
 // takes keys; a dialog that `act` leaves open is closed once its work has ended.
 // False when no dialog came, or it did not take keys.
 bool WithWorksheet(const std::function<void(WorksheetDialog *)> &act)
 {
-    bool came = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<WorksheetDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        came = TakesKeys(dialog);
-        if (came)
-            act(dialog);
-        const bool ended = QTest::qWaitFor([dialog] { return !dialog->working(); }, 60'000);
-        if (ended && dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start(10);
-    PressInMenu(Qt::Key_A);
-    return came;
+    return WithModalDialog<WorksheetDialog>([] { PressInMenu(Qt::Key_A); }, {},
+                                            [&](WorksheetDialog *dialog) {
+                                                const bool takesKeys = TakesKeys(dialog);
+                                                if (takesKeys)
+                                                    act(dialog);
+                                                const bool ended = QTest::qWaitFor(
+                                                    [dialog] { return !dialog->working(); }, 60'000);
+                                                if (ended && dialog->isVisible())
+                                                    dialog->reject();
+                                                return takesKeys;
+                                            });
 }
 
 // Clicks Zapisz and waits until the work has ended. False when it has not

@@ -15,16 +15,6 @@ Q_DECLARE_METATYPE(ExerciseBounds)
 
 namespace {
 
-ExerciseBounds Bounds(int order, int determinant, int elementBound, int adjugateBound)
-{
-    ExerciseBounds bounds;
-    bounds.order = order;
-    bounds.determinant = determinant;
-    bounds.elementBound = elementBound;
-    bounds.adjugateBound = adjugateBound;
-    return bounds;
-}
-
 // Seeds 1, 2, 3, ...
 std::function<std::uint64_t()> Counting()
 {
@@ -50,10 +40,10 @@ void TestWorksheetDraw::drawsDifferentMatrices_data()
     QTest::addColumn<ExerciseBounds>("bounds");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("order 3, 12 exercises") << Bounds(3, 1, 9, 9) << 12;
-    QTest::newRow("order 2, d = -12, 8 exercises") << Bounds(2, -12, 9, 9) << 8;
-    QTest::newRow("order 5, d = 0, 4 exercises") << Bounds(5, 0, 9, 9) << 4;
-    QTest::newRow("one exercise") << Bounds(4, 7, 9, 20) << 1;
+    QTest::newRow("order 3, 12 exercises") << ExerciseBounds{3, 1, 9, 9} << 12;
+    QTest::newRow("order 2, d = -12, 8 exercises") << ExerciseBounds{2, -12, 9, 9} << 8;
+    QTest::newRow("order 5, d = 0, 4 exercises") << ExerciseBounds{5, 0, 9, 9} << 4;
+    QTest::newRow("one exercise") << ExerciseBounds{4, 7, 9, 20} << 1;
 }
 
 // Each Next() draws once: as many draws as matrices when none repeats, and
@@ -63,7 +53,7 @@ void TestWorksheetDraw::drawsDifferentMatrices()
     QFETCH(ExerciseBounds, bounds);
     QFETCH(int, count);
 
-    worksheet_fixture::StepClock clock;
+    StepClock clock;
     WorksheetDraw draw(bounds, count, Counting(), Limit, clock.Clock());
     int draws = 1;
     while (draw.Next())
@@ -95,13 +85,13 @@ void TestWorksheetDraw::endsWithTooFew_data()
 
     // (1) alone: its draws repeat it until the time is up.
     QTest::newRow("order 1, d = 1, b = 1: one such matrix")
-        << Bounds(1, 1, 1, 1) << 5 << std::vector<int>{1} << "its time";
+        << ExerciseBounds{1, 1, 1, 1} << 5 << std::vector<int>{1} << "its time";
     // Within Hadamard's bound, 16, but no matrix of order 4 within 1 has
     // the determinant 11: each draw searches for its whole time.
     QTest::newRow("order 4, d = 11, b = 1: none, each draw its time")
-        << Bounds(4, 11, 1, 1'000'000) << 3 << std::vector<int>() << "its time";
+        << ExerciseBounds{4, 11, 1, 1'000'000} << 3 << std::vector<int>() << "its time";
     QTest::newRow("order 2, d = 3, b = c = 1: beyond Hadamard's bound")
-        << Bounds(2, 3, 1, 1) << 5 << std::vector<int>() << "nothing";
+        << ExerciseBounds{2, 3, 1, 1} << 5 << std::vector<int>() << "nothing";
 }
 
 // The draws end within count times the limit from the first Next(), most
@@ -114,7 +104,7 @@ void TestWorksheetDraw::endsWithTooFew()
     QFETCH(std::vector<int>, kept);
     QFETCH(QString, takes);
 
-    worksheet_fixture::StepClock clock;
+    StepClock clock;
     WorksheetDraw draw(bounds, count, Counting(), Limit, clock.Clock());
     int draws = 1;
     while (draw.Next())

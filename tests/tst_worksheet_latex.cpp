@@ -541,7 +541,7 @@ void TestWorksheetLatex::sheetsOnRandomSettingsReadBack()
         const int count = std::uniform_int_distribution<int>(1, 12)(random);
         const QString describe = Describe(bounds, count);
 
-        worksheet_fixture::StepClock clock;
+        StepClock clock;
         WorksheetDraw draw(
             bounds, count, [&] { return random(); }, std::chrono::milliseconds(60), clock.Clock());
         while (draw.Next()) { }
