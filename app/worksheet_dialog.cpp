@@ -22,6 +22,7 @@
 #include "app/guarded_handler.h"
 #include "app/last_exercise_bounds.h"
 #include "platform/announce.h"
+#include "platform/single_line_edit.h"
 #include "text/order_text.h"
 #include "view_texts/steps_batch_text.h"
 #include "views/dialog_parts.h"
@@ -116,11 +117,14 @@ void WorksheetDialog::BuildBoxes()
     elementBound_ = ExerciseSpinBox(QStringLiteral("elementBound"), ExerciseElementBounds, first.elementBound);
     adjugateBound_ = ExerciseSpinBox(QStringLiteral("adjugateBound"), ExerciseAdjugateBounds, first.adjugateBound);
 
-    title_ = new QLineEdit(DefaultTitle);
+    // One-line fields as the window's: a paste keeps its first line, and a
+    // screen reader reads the whole text selected.
+    title_ = new SingleLineEdit;
+    title_->setText(DefaultTitle);
     title_->setObjectName(QStringLiteral("title"));
     steps_ = new QCheckBox(QStringLiteral("Odpowiedzi z &krokami eliminacji"));
     steps_->setObjectName(QStringLiteral("steps"));
-    file_ = new QLineEdit;
+    file_ = new SingleLineEdit;
     file_->setObjectName(QStringLiteral("file"));
     browse_ = DialogButton(QStringLiteral("Prze&glądaj…"), QStringLiteral("browse"));
 

@@ -20,10 +20,10 @@
 class HelperRun;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class SingleLineEdit;
 class QTimer;
 class StepsBatchText;
 class WorksheetDraw;
@@ -103,9 +103,9 @@ private:
     QSpinBox *determinant_;
     QSpinBox *elementBound_;
     QSpinBox *adjugateBound_;
-    QLineEdit *title_;
+    SingleLineEdit *title_;
     QCheckBox *steps_;
-    QLineEdit *file_;
+    SingleLineEdit *file_;
     QPushButton *browse_;
     QLabel *working_;
     QProgressBar *progress_;
