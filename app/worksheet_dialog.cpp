@@ -231,8 +231,7 @@ QString WorksheetDialog::TexPath() const
 
 QString WorksheetDialog::FileName() const
 {
-    const QString path = TexPath();
-    return path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return texPath_.sliced(texPath_.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString WorksheetDialog::Stem() const
@@ -307,7 +306,7 @@ void WorksheetDialog::StartSteps()
     stepsRun_ = std::make_unique<HelperRun>(*stepsText_);
     progress_->setValue(0);
     connect(stepsRun_.get(), &HelperRun::progressed, this,
-            [this](int done, int) { progress_->setValue(done / drawn_.order); });
+            [this] { progress_->setValue(stepsText_->textsComplete()); });
     connect(stepsRun_.get(), &HelperRun::finished, this, [this] {
         RunGuarded([this] {
             std::vector<QString> steps;
@@ -385,13 +384,23 @@ void WorksheetDialog::reject()
 
 void WorksheetDialog::BeginWork()
 {
-    for (QWidget *box : std::initializer_list<QWidget *>{count_, order_, determinant_, elementBound_, adjugateBound_,
-                                                         title_, steps_, file_, browse_, save_, openPdf_})
-        box->setEnabled(false);
+    EnableBoxes(false);
+    openPdf_->setEnabled(false);
     line_->hide();
     working_->show();
     progress_->show();
     cancel_->setFocus();
+}
+
+void WorksheetDialog::EnableBoxes(bool enabled)
+{
+    for (QWidget *box : std::initializer_list<QWidget *>{count_, order_, determinant_, elementBound_, adjugateBound_,
+                                                         title_, file_, browse_, save_})
+        box->setEnabled(enabled);
+    if (enabled)
+        OrderChanged(order_->value());
+    else
+        steps_->setEnabled(false);
 }
 
 void WorksheetDialog::StopWork()
@@ -405,10 +414,7 @@ void WorksheetDialog::StopWork()
 void WorksheetDialog::EndWork(const QString &line)
 {
     StopWork();
-    for (QWidget *box : std::initializer_list<QWidget *>{count_, order_, determinant_, elementBound_, adjugateBound_,
-                                                         title_, file_, browse_, save_})
-        box->setEnabled(true);
-    OrderChanged(order_->value());
+    EnableBoxes(true);
     openPdf_->setEnabled(!pdfPath_.isEmpty());
     working_->hide();
     progress_->hide();

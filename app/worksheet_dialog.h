@@ -85,6 +85,8 @@ private:
     void PdfFinished(PdfLatexRun::Outcome outcome);
 
     void BeginWork();
+    // The boxes and Zapisz, the check box as the order allows it.
+    void EnableBoxes(bool enabled);
     // The work ended: the boxes back, and `line` shown and spoken unless
     // empty.
     void EndWork(const QString &line);
@@ -94,7 +96,7 @@ private:
     // The file as Zapisz writes it: the path typed, ".tex" added when it
     // does not end so.
     QString TexPath() const;
-    // Its name, and that without ".tex".
+    // The name of the sheet's file (texPath_), and that without ".tex".
     QString FileName() const;
     QString Stem() const;
 

@@ -16,17 +16,9 @@ bool CopyReplacing(const QString &from, const QString &to)
     QSaveFile target(to);
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
         return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 read = source.read(buffer, sizeof buffer);
-        if (read < 0)
-            return false;
-        if (read == 0)
-            break;
-        if (target.write(buffer, read) != read)
-            return false;
-    }
-    return target.commit();
+    // A sheet's PDF and log are a few hundred KB at most.
+    const QByteArray bytes = source.readAll();
+    return target.write(bytes) == bytes.size() && target.commit();
 }
 
 } // namespace
@@ -96,12 +88,15 @@ void PdfLatexRun::cancel()
 
 QString PdfLatexRun::pdfPath() const
 {
-    if (texPath_.isEmpty())
-        return QString();
+    return texPath_.isEmpty() ? QString() : BesidePath(QStringLiteral(".pdf"));
+}
+
+QString PdfLatexRun::BesidePath(const QString &suffix) const
+{
     // pdflatex names its outputs after the file's name without its
     // extension.
     const QFileInfo tex(texPath_);
-    return tex.dir().filePath(tex.completeBaseName() + QStringLiteral(".pdf"));
+    return tex.dir().filePath(tex.completeBaseName() + suffix);
 }
 
 void PdfLatexRun::ProcessEnded(int exitCode, QProcess::ExitStatus status)
@@ -149,10 +144,8 @@ void PdfLatexRun::PutLogBeside()
     // The log only explains the failure, which is reported whether or not
     // it could be put beside the file.
     const QString log = MadePath(QStringLiteral(".log"));
-    if (QFileInfo(log).isFile()) {
-        const QFileInfo tex(texPath_);
-        CopyReplacing(log, tex.dir().filePath(tex.completeBaseName() + QStringLiteral(".log")));
-    }
+    if (QFileInfo(log).isFile())
+        CopyReplacing(log, BesidePath(QStringLiteral(".log")));
 }
 
 void PdfLatexRun::Finish(Outcome outcome)

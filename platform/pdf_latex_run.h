@@ -69,6 +69,8 @@ private:
     void FinishLater(Outcome outcome);
     // The file's name in the temporary folder, NAME.pdf or NAME.log.
     QString MadePath(const QString &suffix) const;
+    // The file beside the sheet of the same name with `suffix`.
+    QString BesidePath(const QString &suffix) const;
 
     // The folder goes after the process that works in it.
     std::unique_ptr<QTemporaryDir> folder_;

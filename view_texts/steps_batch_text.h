@@ -40,6 +40,8 @@ public:
     QString latex() const override;
 
     int count() const { return static_cast<int>(texts_.size()); }
+    // The matrices whose answer has come whole, the first ones.
+    int textsComplete() const { return static_cast<int>(current_); }
     // Matrix k's text, from 0.
     const StepsText &text(int k) const { return *texts_[static_cast<std::size_t>(k)]; }
 
